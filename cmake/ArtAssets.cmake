@@ -1,0 +1,1 @@
+# The art packer: owned by the packer work.

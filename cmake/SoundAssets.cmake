@@ -1,0 +1,1 @@
+# Generated sounds: owned by the sound generator work.
