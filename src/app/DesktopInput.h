@@ -1,0 +1,45 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <vector>
+
+namespace mipo::app {
+
+class App;
+
+// Window input: the left mouse button is finger 0, real touch screens give
+// real fingers, the right button pins and unpins extra fingers, arrows are
+// the key codes 37..40, Escape is the back key, F9 shakes, F11 toggles full
+// screen, and losing focus sends the game to the background.
+class DesktopInput {
+public:
+    static constexpr int SHAKE_KEY = SDLK_F9;
+    explicit DesktopInput(App& app);
+    ~DesktopInput();
+    // Handles pending window events; false when the window was closed.
+    bool pump();
+    // Per logic frame: the shake key's samples.
+    void afterStep();
+
+private:
+    void handle(const SDL_Event& e);
+    void key(const SDL_KeyboardEvent& k, bool down);
+    void mouseFinger(int id, int phase, int px, int py);
+    static int keyCode(SDL_Keycode k);
+
+    App& _app;
+    bool _mouseDown = false;
+    struct Pin {
+        int id;
+        double x, y;
+    };
+    std::vector<Pin> _pins;
+    std::map<SDL_FingerID, int> _fingers;
+    int _nextFinger = 10;
+    int _shakeSamples = 0, _shakeFrame = 0;
+    SDL_Sensor* _accel = nullptr;
+    bool _background = false;
+};
+
+}  // namespace mipo::app

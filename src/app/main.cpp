@@ -1,0 +1,57 @@
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "automation/ScriptParser.h"
+#include "automation/ScriptRunner.h"
+
+int main(int argc, char** argv) {
+    using namespace mipo::app;
+    Options opts;
+    std::string error;
+    if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), opts, error)) {
+        std::fprintf(stderr, "mipo: %s\n%s", error.c_str(), usageText());
+        return 2;
+    }
+    if (opts.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+
+    std::optional<automation::Script> script;
+    if (opts.script) {
+        std::ifstream in(*opts.script, std::ios::binary);
+        if (!in) {
+            std::printf("ERROR line 0: cannot read %s\n", opts.script->string().c_str());
+            return 2;
+        }
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto parsed = automation::parseScript(text);
+        if (auto* e = std::get_if<automation::ParseError>(&parsed)) {
+            std::printf("ERROR line %d: %s\n", e->line, e->message.c_str());
+            return 2;
+        }
+        script = std::get<automation::Script>(std::move(parsed));
+    }
+
+    App app(opts);
+    if (script) {
+        automation::ScriptRunner runner(app);
+        app.setEventSink([&](long long frame, const std::string& line) { runner.onEvent(frame, line); });
+        app.boot();
+        return runner.run(*script);
+    }
+    app.setEventSink([](long long frame, const std::string& line) { std::printf("[%lld] %s\n", frame, line.c_str()); });
+    app.boot();
+    if (opts.headless) {
+        for (long long i = 0; opts.frames < 0 || i < opts.frames; ++i) app.frame();
+        return 0;
+    }
+    return app.runWindowed();
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "automation/ScriptParser.h"
+
+namespace engine {
+class DisplayObject;
+}
+namespace mipo::app {
+class App;
+}
+
+namespace automation {
+
+// Runs a parsed play script against a booted application, printing every
+// event line as "[frame] text". Exit status: 0 passed, 1 an expect or until
+// failed.
+class ScriptRunner {
+public:
+    ScriptRunner(mipo::app::App& app, std::FILE* out = stdout);
+    // Records and prints an event line (the application's event sink).
+    void onEvent(long long frame, const std::string& line);
+    int run(const Script& script);
+
+    // The object a target names: the topmost visible one (or, when
+    // `allowHidden`, a hidden one when no visible object has the name).
+    engine::DisplayObject* find(const Target& t, bool allowHidden) const;
+    // A stage point where a touch reaches the object; false when none does.
+    bool reachablePoint(engine::DisplayObject* obj, double& x, double& y) const;
+
+private:
+    bool exec(const Command& c);
+    bool fail(const Command& c, const std::string& why);
+    void runFrames(long long n);
+    bool until(const Command& c);
+    bool seen(const std::string& prefix, size_t from, size_t* at = nullptr) const;
+    bool touchPoint(const Command& c, const Target& t, double& x, double& y);
+    bool endPoint(const Command& c, const Target& t, double& x, double& y);
+    void finger(int id, int phase, double x, double y);
+    void glide(int id, double x0, double y0, double x1, double y1, double seconds);
+
+    mipo::app::App& _app;
+    std::FILE* _out;
+    std::vector<std::string> _lines;
+    size_t _untilFrom = 0;
+    struct FingerPos {
+        bool down = false;
+        double x = 0, y = 0;
+    };
+    FingerPos _fingers[10];
+};
+
+}  // namespace automation

@@ -1,0 +1,288 @@
+#include "engine/assets/AssetManager.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <pugixml.hpp>
+
+#include "engine/audio/SoundMixer.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+std::string extensionOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    return lower(path.substr(dot + 1));
+}
+bool isRemote(const std::string& p) { return p.rfind("http://", 0) == 0 || p.rfind("https://", 0) == 0; }
+}  // namespace
+
+AssetManager::AssetManager(fs::path dataRoot, SDL_Renderer* renderer, SoundMixer* mixer)
+    : _root(std::move(dataRoot)), _renderer(renderer), _mixer(mixer) {}
+
+AssetManager::~AssetManager() = default;
+
+std::string AssetManager::assetName(const std::string& path) {
+    std::string p = path;
+    auto q = p.find_first_of("?#");
+    if (q != std::string::npos) p = p.substr(0, q);
+    auto slash = p.find_last_of("/\\");
+    if (slash != std::string::npos) p = p.substr(slash + 1);
+    auto dot = p.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) p = p.substr(0, dot);
+    return p;
+}
+
+fs::path AssetManager::resolve(const std::string& path) const {
+    if (path.rfind("file://", 0) == 0) return fs::path(path.substr(7));
+    fs::path rel(path);
+    if (rel.is_absolute()) return rel;
+    return _root / rel;
+}
+
+bool AssetManager::fileExists(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_regular_file(resolve(path), ec);
+}
+
+bool AssetManager::readFile(const std::string& path, std::vector<std::uint8_t>& out) const {
+    std::ifstream in(resolve(path), std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+void AssetManager::enqueueBundle(const std::string& name, std::vector<std::string> paths, double fps) {
+    for (size_t i = 0; i < paths.size(); ++i) _queue.push_back({paths[i], name, fps, i + 1 == paths.size()});
+    if (paths.empty()) logLine("资源: bundle " + name + " queued without files");
+}
+
+void AssetManager::enqueue(const std::string& path) { _queue.push_back({path, "", 60, false}); }
+
+bool AssetManager::loadQueue(Progress progress, LifeBinding owner) {
+    if (_running) {
+        logLine("资源: a loading run is busy; the new queue of " + std::to_string(_queue.size()) +
+                " files is refused");
+        return false;
+    }
+    _run = std::move(_queue);
+    _queue.clear();
+    _runIndex = 0;
+    _running = true;
+    _progress = std::move(progress);
+    _progressOwner = owner;
+    return true;
+}
+
+void AssetManager::advance() {
+    if (!_running) return;
+    if (_runIndex < _run.size()) {
+        const Item item = _run[_runIndex];
+        loadItem(item);
+        if (!item.bundle.empty() && item.lastOfBundle) finishBundle(item);
+        ++_runIndex;
+    }
+    double ratio = _run.empty() ? 1.0 : static_cast<double>(_runIndex) / static_cast<double>(_run.size());
+    if (_runIndex >= _run.size()) {
+        _running = false;
+        _run.clear();
+        ratio = 1.0;
+    }
+    // The callback may start another run.
+    Progress cb = _progress;
+    LifeBinding owner = _progressOwner;
+    if (ratio >= 1.0) _progress = nullptr;
+    if (cb && owner.alive()) cb(ratio);
+}
+
+void AssetManager::fail(const std::string& path, const std::string& why) {
+    logLine("资源: cannot load " + path + " (" + resolve(path).string() + "): " + why);
+}
+
+std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!readFile(path, bytes)) {
+        fail(path, "missing file");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s) {
+        fail(path, std::string("not a readable picture: ") + IMG_GetError());
+        return nullptr;
+    }
+    auto src = TextureSource::fromSurface(_renderer, s);
+    SDL_FreeSurface(s);
+    if (!src) {
+        fail(path, std::string("texture upload failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    _textureFiles.emplace_back(src, path);
+    return src;
+}
+
+TexturePtr AssetManager::loadPictureNow(const std::string& path) {
+    auto src = loadTexture(path);
+    if (!src) return nullptr;
+    return std::make_shared<Texture>(src, Rect{0, 0, double(src->width()), double(src->height())}, 1.0);
+}
+
+void AssetManager::loadItem(const Item& item) {
+    std::string path = item.path;
+    std::string ext = extensionOf(path);
+    // The project ships PNG textures; a compressed-texture name resolves to the PNG beside it.
+    if (ext == "atf" && !fileExists(path)) {
+        path = path.substr(0, path.size() - 3) + "png";
+        ext = "png";
+    }
+    if (_verbose) logLine("资源加载: " + path);
+    if (isRemote(path)) {
+        fail(path, "web addresses are not fetched");
+        if (!item.bundle.empty()) _pending[item.bundle].ok = false;
+        return;
+    }
+    std::string name = assetName(path);
+    if (!item.bundle.empty()) {
+        PendingBundle& pb = _pending[item.bundle];
+        std::vector<std::uint8_t> bytes;
+        if (ext == "png") {
+            auto src = loadTexture(path);
+            if (!src) { pb.ok = false; return; }
+            // The atlas texture carries the bundle's name; others are loose pictures of the bundle.
+            if (name == item.bundle) pb.atlasTexture = src;
+            else pb.images.emplace_back(name, std::make_shared<Texture>(src, Rect{0, 0, double(src->width()), double(src->height())}, 1.0));
+        } else if (!readFile(path, bytes)) {
+            fail(path, "missing file");
+            pb.ok = false;
+        } else if (ext == "xml") {
+            pb.atlasXml.assign(bytes.begin(), bytes.end());
+        } else if (ext == "bytes" || ext == "json") {
+            pb.description.assign(bytes.begin(), bytes.end());
+        } else {
+            fail(path, "not a bundle file");
+        }
+        return;
+    }
+    if (ext == "png" || ext == "jpg" || ext == "jpeg") {
+        if (auto src = loadTexture(path))
+            _textures[name] = std::make_shared<Texture>(src, Rect{0, 0, double(src->width()), double(src->height())}, 1.0);
+    } else if (ext == "mp3" || ext == "ogg" || ext == "wav") {
+        std::vector<std::uint8_t> bytes;
+        if (!readFile(path, bytes)) return fail(path, "missing file");
+        auto snd = _mixer ? _mixer->load(name, bytes) : nullptr;
+        if (!snd) return fail(path, "not a playable sound");
+        _sounds[name] = snd;
+    } else if (ext == "xml") {
+        std::vector<std::uint8_t> bytes;
+        if (!readFile(path, bytes)) return fail(path, "missing file");
+        auto doc = std::make_shared<pugi::xml_document>();
+        auto res = doc->load_buffer(bytes.data(), bytes.size());
+        if (!res) return fail(path, std::string("malformed xml: ") + res.description());
+        _xmls[name] = doc;
+    } else {
+        fail(path, "unknown kind of file");
+    }
+}
+
+void AssetManager::finishBundle(const Item& item) {
+    auto it = _pending.find(item.bundle);
+    if (it == _pending.end()) return;
+    PendingBundle pb = std::move(it->second);
+    _pending.erase(it);
+    auto b = std::make_shared<Bundle>(item.bundle, item.fps);
+    std::string err;
+    bool usable = true;
+    if (!pb.atlasXml.empty() || pb.atlasTexture) {
+        if (!pb.atlasTexture) {
+            logLine("资源: bundle " + item.bundle + " has no atlas texture; its atlas images are missing");
+        } else if (!b->setAtlas(pb.atlasXml, pb.atlasTexture, err)) {
+            logLine("资源: bundle " + item.bundle + ": " + err);
+        }
+    }
+    for (auto& [n, t] : pb.images) b->addImage(n, t);
+    if (!pb.description.empty()) {
+        if (!b->setDescription(pb.description, err)) {
+            logLine("资源: bundle " + item.bundle + ": " + err);
+            usable = !pb.images.empty();
+        }
+    } else if (pb.images.empty()) {
+        usable = false;
+    }
+    if (!usable) {
+        logLine("资源: bundle " + item.bundle + " could not be loaded");
+        return;
+    }
+    removeBundle(item.bundle);
+    _bundles[item.bundle] = b;
+    _bundleOrder.push_back(b);
+}
+
+BundlePtr AssetManager::bundle(const std::string& name) const {
+    auto it = _bundles.find(name);
+    return it == _bundles.end() ? nullptr : it->second;
+}
+
+TexturePtr AssetManager::texture(const std::string& name) const {
+    auto it = _textures.find(name);
+    return it == _textures.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Sound> AssetManager::sound(const std::string& name) const {
+    auto it = _sounds.find(name);
+    return it == _sounds.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<pugi::xml_document> AssetManager::xml(const std::string& name) const {
+    auto it = _xmls.find(name);
+    return it == _xmls.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetManager::soundNames() const {
+    std::vector<std::string> out;
+    for (auto& [k, v] : _sounds) out.push_back(k);
+    return out;
+}
+
+void AssetManager::removeBundle(const std::string& name) {
+    auto it = _bundles.find(name);
+    if (it == _bundles.end()) return;
+    std::erase(_bundleOrder, it->second);
+    _bundles.erase(it);
+}
+
+void AssetManager::removeTexture(const std::string& name) { _textures.erase(name); }
+void AssetManager::removeSound(const std::string& name) {
+    _sounds.erase(name);
+}
+void AssetManager::removeXml(const std::string& name) { _xmls.erase(name); }
+
+void AssetManager::restoreTextures(SDL_Renderer* renderer) {
+    _renderer = renderer;
+    std::erase_if(_textureFiles, [](auto& e) { return e.first.expired(); });
+    for (auto& [weak, path] : _textureFiles) {
+        auto src = weak.lock();
+        std::vector<std::uint8_t> bytes;
+        if (!src || !readFile(path, bytes)) continue;
+        SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        if (!s) continue;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            src->replace(t, s->w, s->h);
+        }
+        SDL_FreeSurface(s);
+    }
+}
+
+}  // namespace engine

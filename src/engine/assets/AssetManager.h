@@ -1,0 +1,103 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Juggler.h"
+#include "engine/assets/Bundle.h"
+
+struct SDL_Renderer;
+namespace pugi {
+class xml_document;
+}
+
+namespace engine {
+
+class Sound;
+class SoundMixer;
+
+// Loads bundles and loose files from the data folder, one queue run at a
+// time, a file a frame, and keeps them by name: a bundle under its name,
+// everything else under its file name without folder and extension.
+class AssetManager {
+public:
+    using Progress = std::function<void(double)>;
+
+    AssetManager(std::filesystem::path dataRoot, SDL_Renderer* renderer, SoundMixer* mixer);
+    ~AssetManager();
+
+    // Paths are relative to the data folder; "file://" names an absolute file.
+    void enqueueBundle(const std::string& name, std::vector<std::string> paths, double fps = 60);
+    void enqueue(const std::string& path);
+    // Starts loading what is queued. Refused (false, with a log line) while a run is busy.
+    bool loadQueue(Progress progress, LifeBinding owner = {});
+    bool isLoading() const { return _running; }
+    // Loads the next queued file; called once a frame.
+    void advance();
+    void setVerbose(bool v) { _verbose = v; }
+
+    // Loads a picture at once, outside the queue and unnamed (the boot picture).
+    TexturePtr loadPictureNow(const std::string& path);
+    BundlePtr bundle(const std::string& name) const;
+    const std::vector<BundlePtr>& bundles() const { return _bundleOrder; }
+    TexturePtr texture(const std::string& name) const;
+    std::shared_ptr<Sound> sound(const std::string& name) const;
+    std::shared_ptr<pugi::xml_document> xml(const std::string& name) const;
+    std::vector<std::string> soundNames() const;
+
+    void removeBundle(const std::string& name);
+    void removeTexture(const std::string& name);
+    void removeSound(const std::string& name);
+    void removeXml(const std::string& name);
+
+    bool fileExists(const std::string& path) const;
+    std::filesystem::path resolve(const std::string& path) const;
+    const std::filesystem::path& dataRoot() const { return _root; }
+
+    // Reloads every texture from its file after the render device was reset.
+    void restoreTextures(SDL_Renderer* renderer);
+
+    static std::string assetName(const std::string& path);
+
+private:
+    struct Item {
+        std::string path;
+        std::string bundle;  // empty for a loose file
+        double fps = 60;
+        bool lastOfBundle = false;
+    };
+    struct PendingBundle {
+        std::string atlasXml, description;
+        std::shared_ptr<TextureSource> atlasTexture;
+        std::vector<std::pair<std::string, TexturePtr>> images;
+        bool ok = true;
+    };
+    void loadItem(const Item& item);
+    void finishBundle(const Item& item);
+    bool readFile(const std::string& path, std::vector<std::uint8_t>& out) const;
+    std::shared_ptr<TextureSource> loadTexture(const std::string& path);
+    void fail(const std::string& path, const std::string& why);
+
+    std::filesystem::path _root;
+    SDL_Renderer* _renderer;
+    SoundMixer* _mixer;
+    std::vector<Item> _queue, _run;
+    std::size_t _runIndex = 0;
+    bool _running = false, _verbose = false;
+    Progress _progress;
+    LifeBinding _progressOwner;
+    std::map<std::string, PendingBundle> _pending;
+
+    std::map<std::string, BundlePtr> _bundles;
+    std::vector<BundlePtr> _bundleOrder;
+    std::map<std::string, TexturePtr> _textures;
+    std::map<std::string, std::shared_ptr<Sound>> _sounds;
+    std::map<std::string, std::shared_ptr<pugi::xml_document>> _xmls;
+    // Where each texture came from, to rebuild it after a device reset.
+    std::vector<std::pair<std::weak_ptr<TextureSource>, std::string>> _textureFiles;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/core/Engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/anim/Clock.h"
+#include "engine/audio/SoundMixer.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderContext.h"
+#include "engine/text/FontLibrary.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine& Engine::current() { return *gCurrent; }
+bool Engine::exists() { return gCurrent != nullptr; }
+
+int Engine::designWidthFor(int w, int h) {
+    if (h <= 0) return static_cast<int>(DESIGN_HEIGHT);
+    double scale = h / DESIGN_HEIGHT;
+    return static_cast<int>((w - h) / scale + DESIGN_HEIGHT);
+}
+
+Juggler& Engine::juggler() { return mainJuggler(); }
+
+Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
+    gCurrent = this;
+    if (_cfg.deviceWidth <= 0) _cfg.deviceWidth = 1280;
+    if (_cfg.deviceHeight <= 0) _cfg.deviceHeight = 720;
+    Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (!_cfg.headless) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_SENSOR | SDL_INIT_GAMECONTROLLER;
+    if (SDL_Init(flags) != 0) logLine(std::string("SDL_Init: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    if (!TTF_WasInit()) TTF_Init();
+
+    if (!_cfg.headless) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (_cfg.fullscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        _window = SDL_CreateWindow(_cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   _cfg.deviceWidth, _cfg.deviceHeight, wflags);
+        if (!_window) logLine(std::string("SDL_CreateWindow: ") + SDL_GetError());
+        if (_window) {
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+            if (!_renderer) logLine(std::string("SDL_CreateRenderer: ") + SDL_GetError());
+        }
+    }
+    if (!_renderer) {
+        // Headless (or no display): draw into memory, for screenshots.
+        _offscreen = SDL_CreateRGBSurfaceWithFormat(0, _cfg.deviceWidth, _cfg.deviceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (_offscreen) _renderer = SDL_CreateSoftwareRenderer(_offscreen);
+    }
+    if (_renderer) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+
+    auto sink = [](const std::string& s) { logLine(s); };
+    _mixer = _cfg.headless ? SoundMixer::createHeadless(sink) : SoundMixer::createSdl(sink);
+    _assets = std::make_unique<AssetManager>(_cfg.dataRoot, _renderer, _mixer.get());
+    _stage = std::make_shared<Stage>(designWidthFor(_cfg.deviceWidth, _cfg.deviceHeight), DESIGN_HEIGHT);
+    _native = std::make_shared<Sprite>();
+    _touches = std::make_unique<TouchProcessor>(_stage.get());
+}
+
+Engine::~Engine() {
+    // Display objects and assets hold textures: release them before the renderer.
+    if (_stage) {
+        _stage->removeChildren(true);
+        _stage->dispose();
+    }
+    if (_native) _native->removeChildren(true);
+    _native.reset();
+    mainJuggler().clear();
+    _touches.reset();
+    _stage.reset();
+    _assets.reset();
+    if (_mixer) _mixer->stopAll();
+    _mixer.reset();
+    FontLibrary::instance().closeAll();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_offscreen) SDL_FreeSurface(_offscreen);
+    if (_window) SDL_DestroyWindow(_window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    gCurrent = nullptr;
+}
+
+void Engine::step() {
+    ++_frame;
+    if (_running) {
+        _touches->advance();
+        _stage->broadcastEnterFrame(FRAME_TIME);
+        mainJuggler().advanceTime(FRAME_TIME);
+        _assets->advance();
+    }
+    // Sound keeps its own time: it is muted, not frozen, in the background.
+    _mixer->update(FRAME_TIME);
+}
+
+void Engine::outputSize(int& w, int& h) const {
+    w = _cfg.deviceWidth;
+    h = _cfg.deviceHeight;
+    if (_window && _renderer) SDL_GetRendererOutputSize(_renderer, &w, &h);
+}
+
+double Engine::outputScale() const {
+    int w, h;
+    outputSize(w, h);
+    return std::min(w / _stage->stageWidth(), h / _stage->stageHeight());
+}
+
+Point Engine::outputToStage(double px, double py) const {
+    int w, h;
+    outputSize(w, h);
+    double s = outputScale();
+    double ox = (w - _stage->stageWidth() * s) / 2, oy = (h - _stage->stageHeight() * s) / 2;
+    return {(px - ox) / s, (py - oy) / s};
+}
+
+bool Engine::render(bool force) {
+    if (!_renderer) return false;
+    if (!force && !DisplayObject::renderDirty()) return false;
+    DisplayObject::setRenderDirty(false);
+    int w, h;
+    outputSize(w, h);
+    double s = outputScale();
+    double ox = (w - _stage->stageWidth() * s) / 2, oy = (h - _stage->stageHeight() * s) / 2;
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    Matrix root{s, 0, 0, s, ox, oy};
+    {
+        RenderContext ctx(_renderer);
+        ctx.drawSolid(root, {0, 0, _stage->stageWidth(), _stage->stageHeight()}, Color::fromRgb(_stage->color()));
+        _stage->render(ctx, root, 1.0);
+        double ns = std::min(static_cast<double>(w) / _cfg.deviceWidth, static_cast<double>(h) / _cfg.deviceHeight);
+        Matrix native{ns, 0, 0, ns, (w - _cfg.deviceWidth * ns) / 2, (h - _cfg.deviceHeight * ns) / 2};
+        _native->render(ctx, native, 1.0);
+        ctx.flush();
+        _lastDrawCalls = ctx.drawCalls();
+    }
+    SDL_RenderPresent(_renderer);
+    return true;
+}
+
+bool Engine::saveScreenshot(const std::filesystem::path& file) {
+    if (!_renderer) return false;
+    render(true);
+    int w, h;
+    outputSize(w, h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, file.string().c_str()) == 0;
+    SDL_FreeSurface(shot);
+    if (!ok) logLine("screenshot: cannot write " + file.string() + ": " + SDL_GetError());
+    return ok;
+}
+
+void Engine::handleDeviceReset() {
+    _assets->restoreTextures(_renderer);
+    DisplayObject::setRenderDirty(true);
+    dispatchStageEvent(EventType::CONTEXT_CREATED);
+    dispatchStageEvent(EventType::TEXTURES_RESTORED);
+}
+
+void Engine::dispatchKey(const std::string& type, int code, bool* defaultPrevented) {
+    KeyEvent e(type, code);
+    e.setTarget(_stage.get());
+    e.setCurrentTarget(_stage.get());
+    _stage->invokeListeners(e);
+    if (defaultPrevented) *defaultPrevented = e.defaultPrevented();
+}
+
+void Engine::dispatchStageEvent(const std::string& type) {
+    Event e(type);
+    e.setTarget(_stage.get());
+    e.setCurrentTarget(_stage.get());
+    _stage->invokeListeners(e);
+}
+
+void Engine::dispatchAccelerometer(double x, double y, double z) {
+    AccelerometerEvent e(x, y, z);
+    e.setTarget(_stage.get());
+    e.setCurrentTarget(_stage.get());
+    _stage->invokeListeners(e);
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Juggler.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Stage.h"
+#include "engine/input/TouchProcessor.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class SoundMixer;
+
+namespace EventType {
+inline constexpr const char* ACTIVATE = "activate";      // the application returned to the foreground
+inline constexpr const char* DEACTIVATE = "deactivate";  // the application went to the background
+inline constexpr const char* ACCELEROMETER = "accelerometer";
+}  // namespace EventType
+
+struct AccelerometerEvent : Event {
+    AccelerometerEvent(double x, double y, double z) : Event(EventType::ACCELEROMETER), x(x), y(y), z(z) {}
+    double x, y, z;  // in g
+};
+
+struct EngineConfig {
+    int deviceWidth = 1280, deviceHeight = 720;  // full-screen size in pixels
+    bool headless = false;
+    bool fullscreen = false;
+    std::filesystem::path dataRoot;
+    std::string title = "Mipo";
+};
+
+// The display framework: stage, clock, touch, assets, sound and rendering.
+// There is one; the game reaches it through Engine::current().
+class Engine {
+public:
+    static constexpr double FRAME_TIME = 1.0 / 60.0;
+    static constexpr double DESIGN_HEIGHT = 795;
+
+    explicit Engine(const EngineConfig& cfg);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    // Stage width for a device: int((W − H) / (H / 795) + 795).
+    static int designWidthFor(int deviceW, int deviceH);
+
+    Stage& stage() { return *_stage; }
+    // The device's own layer over the framework's output, in device pixels
+    // (the boot picture lives here).
+    Container& nativeStage() { return *_native; }
+    std::shared_ptr<Stage> stagePtr() { return _stage; }
+    Juggler& juggler();
+    AssetManager& assets() { return *_assets; }
+    SoundMixer& mixer() { return *_mixer; }
+    TouchProcessor& touches() { return *_touches; }
+    const EngineConfig& config() const { return _cfg; }
+    bool headless() const { return _cfg.headless; }
+    SDL_Window* window() const { return _window; }
+    SDL_Renderer* renderer() const { return _renderer; }
+
+    // One logic frame: touches, frame events, the clock, sound, loading.
+    void step();
+    long long frame() const { return _frame; }
+    // Whether the framework runs (false in the background).
+    bool running() const { return _running; }
+    void setRunning(bool r) { _running = r; }
+    double frameRate() const { return _frameRate; }
+    void setFrameRate(double f) { _frameRate = f > 0 ? f : 60; }
+
+    // Draws the stage, letterboxed into the output, if anything changed.
+    // Answers whether it drew.
+    bool render(bool force = false);
+    // Renders the current frame (offscreen when headless) into a PNG.
+    bool saveScreenshot(const std::filesystem::path& file);
+
+    // Output pixels ↔ stage units.
+    Point outputToStage(double px, double py) const;
+    double outputScale() const;
+
+    // The render device was lost and rebuilt: reload textures and tell listeners.
+    void handleDeviceReset();
+
+    void dispatchKey(const std::string& type, int code, bool* defaultPrevented = nullptr);
+    void dispatchStageEvent(const std::string& type);
+    void dispatchAccelerometer(double x, double y, double z);
+
+    // Frame time measurements (for the benchmark).
+    int lastDrawCalls() const { return _lastDrawCalls; }
+
+private:
+    void outputSize(int& w, int& h) const;
+    EngineConfig _cfg;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _offscreen = nullptr;
+    std::unique_ptr<SoundMixer> _mixer;
+    std::unique_ptr<AssetManager> _assets;
+    std::shared_ptr<Stage> _stage;
+    std::shared_ptr<Container> _native;
+    std::unique_ptr<TouchProcessor> _touches;
+    long long _frame = 0;
+    bool _running = true;
+    double _frameRate = 60;
+    int _lastDrawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+LogSink& sink() {
+    static LogSink s;
+    return s;
+}
+}  // namespace
+
+void setLogSink(LogSink s) { sink() = std::move(s); }
+
+void logLine(const std::string& line) {
+    if (sink()) {
+        sink()(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+}  // namespace engine

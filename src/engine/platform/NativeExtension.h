@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The native extension mechanism: a context opened by extension id answers
+// synchronous calls by name; status events (code, level) are queued by the
+// native side and delivered between frames.
+class ExtensionContext {
+public:
+    virtual ~ExtensionContext() = default;
+    // May throw to report a native error; callers guard their calls.
+    virtual nlohmann::json call(const std::string& name, const std::vector<nlohmann::json>& args) = 0;
+};
+
+struct NativeStatus {
+    std::string code, level;
+};
+
+class NativeHost {
+public:
+    virtual ~NativeHost() = default;
+    // Null when no native part answers that id.
+    virtual std::unique_ptr<ExtensionContext> createContext(const std::string& extensionId) = 0;
+    virtual std::string kind() const = 0;
+
+    void queueStatus(std::string code, std::string level) { _status.push_back({std::move(code), std::move(level)}); }
+    std::vector<NativeStatus> takeStatus() {
+        auto out = std::move(_status);
+        _status.clear();
+        return out;
+    }
+
+private:
+    std::vector<NativeStatus> _status;
+};
+
+}  // namespace engine

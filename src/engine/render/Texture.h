@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+struct SDL_Texture;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+// One GPU texture. Counted, so tests can see that nothing leaks.
+class TextureSource {
+public:
+    TextureSource(SDL_Texture* tex, int w, int h);
+    ~TextureSource();
+    TextureSource(const TextureSource&) = delete;
+    TextureSource& operator=(const TextureSource&) = delete;
+
+    SDL_Texture* sdl() const { return _tex; }
+    int width() const { return _w; }
+    int height() const { return _h; }
+    // Replaces the GPU texture after a device reset.
+    void replace(SDL_Texture* tex, int w, int h);
+
+    static int liveCount();
+    // Uploads a surface (the surface stays the caller's). Null on failure.
+    static std::shared_ptr<TextureSource> fromSurface(SDL_Renderer* r, SDL_Surface* s);
+
+private:
+    SDL_Texture* _tex;
+    int _w, _h;
+};
+
+// A region of a texture source, in design units through its scale.
+class Texture {
+public:
+    Texture(std::shared_ptr<TextureSource> src, Rect regionPx, double scale, Rect framePx = {});
+
+    const std::shared_ptr<TextureSource>& source() const { return _src; }
+    const Rect& region() const { return _region; }
+    double scale() const { return _scale; }
+    // Size in design units (the frame when trimmed).
+    double width() const { return _frame.width / _scale; }
+    double height() const { return _frame.height / _scale; }
+    // Where the region's pixels sit inside the frame, in design units.
+    Rect drawRect() const {
+        return {-_frame.x / _scale, -_frame.y / _scale, _region.width / _scale, _region.height / _scale};
+    }
+
+private:
+    std::shared_ptr<TextureSource> _src;
+    Rect _region, _frame;
+    double _scale;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// A stored value is one of: boolean, 32-bit integer (number_integer), 64-bit real
+// (number_float), text (string) or list of 32-bit integers (array).
+using StoreValue = nlohmann::json;
+
+// The persistent key/value store: one JSON file per store id, read once when opened,
+// held in memory and written out as a whole on flush().
+//
+// File format (UTF-8 JSON, one value per line, keys sorted):
+//   {
+//     "format": "mipo-store",
+//     "version": 1,
+//     "values": {
+//       "fristOpen": {"bool": true},
+//       "gold": {"int": 100},
+//       "initTime": {"real": 1700000000000.0},
+//       "currentLevelClass": {"text": "GameSceneTheGirl"},
+//       "tipsUnlockState": {"ints": [1, 0, 3]}
+//     }
+//   }
+// The tag keeps each type exact across a round trip: a real that holds a whole number
+// stays a real, an integer stays an integer. Reals that JSON cannot spell are written
+// as the texts "NaN", "Infinity" and "-Infinity" under the "real" tag.
+class KeyValueStore {
+public:
+    using LogFn = std::function<void(const std::string&)>;
+
+    // Opens the store <folder>/<id>.json; nothing is created until flush(). `id` must be
+    // a plain file name. A missing file is an empty store. A file that cannot be read or
+    // does not hold a valid store is renamed aside to "<file>.unreadable-<unix time>"
+    // (never overwriting anything), a log line names both paths and the store starts
+    // empty. Temporary files left by an interrupted flush are removed. Never throws.
+    // Without a log function, log lines go to stderr.
+    KeyValueStore(std::filesystem::path folder, std::string id, LogFn log = {});
+
+    bool has(const std::string& key) const;
+    // nullptr when absent. The pointer stays valid until the same key is set again.
+    const StoreValue* get(const std::string& key) const;
+    // Changes the value in memory only. Unsigned integers that fit are kept as integers;
+    // integers beyond 32 bits are kept as reals. Any other kind of value (null, object,
+    // a list with anything but 32-bit integers, text or key that is not valid UTF-8) is
+    // refused with a log line and the key keeps its old value.
+    void set(const std::string& key, StoreValue value);
+    // Writes the whole store out atomically: a temporary file in the same folder, write,
+    // fsync, rename over the store file, fsync the folder. Creates the folder if needed.
+    // Returns false with a log line on failure; the old file is then left as it was.
+    bool flush();
+
+    std::vector<std::string> keys() const; // sorted
+    const std::filesystem::path& file() const { return _file; }
+
+private:
+    void load();
+    bool moveAside();
+    void removeLeftoverTemps();
+    void logLine(const std::string& line) const;
+
+    std::filesystem::path _folder;
+    std::filesystem::path _file;
+    LogFn _log;
+    std::map<std::string, StoreValue> _values;
+    // An unreadable file that could not be renamed aside; flush() must not replace it.
+    bool _asidePending = false;
+};
+
+// Conversions behind the game's typed reads. They follow the loose rules of a script
+// language: a list converts through its text form ("1,2,3"), texts are parsed as
+// decimal numbers (surrounding white space allowed, "" is 0, "Infinity", "0x1F").
+
+// Absent 0; true 1, false 0; reals truncated toward zero and wrapped modulo 2^32
+// (NaN and infinities 0); text by its numeric value, 0 when it is not a number.
+int32_t storeToInt32(const StoreValue* v);
+// Absent NaN; true 1, false 0; text by its numeric value, NaN when it is not a number.
+double storeToNumber(const StoreValue* v);
+// Absent false; numbers true unless 0 or NaN; text true unless empty; lists true.
+bool storeToBoolean(const StoreValue* v);
+// Absent ""; "true"/"false"; integers plain; reals in the shortest form that reads back
+// to the same value ("1.5", "100" for 100.0, "1e+21", "NaN"); lists joined by ",".
+std::string storeToText(const StoreValue* v);
+
+} // namespace engine

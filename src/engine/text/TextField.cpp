@@ -1,0 +1,110 @@
+#include "engine/text/TextField.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/render/RenderContext.h"
+#include "engine/text/FontLibrary.h"
+
+namespace engine {
+
+TextField::TextField(double w, double h, std::string text, TextFormat fmt)
+    : _text(std::move(text)), _fmt(std::move(fmt)), _w(w), _h(h) {}
+
+TextField::~TextField() = default;
+
+void TextField::invalidate() {
+    _cache.reset();
+    changed();
+}
+
+void TextField::setText(std::string t) {
+    if (t == _text) return;
+    _text = std::move(t);
+    invalidate();
+}
+
+void TextField::setFormat(const TextFormat& f) {
+    _fmt = f;
+    invalidate();
+}
+
+void TextField::setFontSize(double s) {
+    if (s == _fmt.size) return;
+    _fmt.size = s;
+    invalidate();
+}
+
+void TextField::setColor(std::uint32_t c) {
+    if (c == _fmt.color) return;
+    _fmt.color = c;
+    invalidate();
+}
+
+void TextField::setBox(double w, double h) {
+    _w = w;
+    _h = h;
+    invalidate();
+}
+
+bool TextField::setProperty(const std::string& n, double v) {
+    if (n == "fontSize") {
+        setFontSize(v);
+        return true;
+    }
+    return DisplayObject::setProperty(n, v);
+}
+
+double TextField::textWidth() const {
+    TTF_Font* f = FontLibrary::instance().font(static_cast<int>(std::lround(_fmt.size)), _fmt.bold);
+    int w = 0, h = 0;
+    if (!f || _text.empty() || TTF_SizeUTF8(f, _text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+void TextField::dispose() {
+    _cache.reset();
+    DisplayObject::dispose();
+}
+
+void TextField::render(RenderContext& ctx, const Matrix& m, double alpha) {
+    if (_text.empty() || _w <= 0 || _h <= 0) return;
+    // Pixel density this field is drawn at.
+    double det = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    double scale = std::clamp(std::ceil(det * 4) / 4, 0.25, 8.0);
+    if (!_cache || scale != _cacheScale) {
+        _cache.reset();
+        _cacheScale = scale;
+        TTF_Font* font = FontLibrary::instance().font(static_cast<int>(std::lround(_fmt.size * scale)), _fmt.bold);
+        if (!font) return;
+        TTF_SetFontWrappedAlign(font, _fmt.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : _fmt.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                     : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Color c{static_cast<Uint8>(_fmt.color >> 16), static_cast<Uint8>(_fmt.color >> 8),
+                    static_cast<Uint8>(_fmt.color), 255};
+        int wrap = std::max(1, static_cast<int>(_w * scale));
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), c, static_cast<Uint32>(wrap));
+        if (!s) return;
+        _cache = TextureSource::fromSurface(ctx.renderer(), s);
+        _cacheW = s->w;
+        _cacheH = s->h;
+        SDL_FreeSurface(s);
+        if (!_cache) return;
+    }
+    double tw = _cacheW / scale, th = _cacheH / scale;
+    // Lines shorter than the box are placed by the alignment; the surface is as wide as its widest line.
+    double x = _fmt.hAlign == HAlign::Left ? 0 : _fmt.hAlign == HAlign::Right ? _w - tw : (_w - tw) / 2;
+    double y = _fmt.vAlign == VAlign::Top ? 0 : _fmt.vAlign == VAlign::Bottom ? _h - th : (_h - th) / 2;
+    // Clip to the box.
+    double sx = 0, sy = 0, w = tw, h = th;
+    if (y < 0 && _fmt.vAlign == VAlign::Top) y = 0;
+    if (y + h > _h) h = std::max(0.0, _h - std::max(0.0, y));
+    if (y < 0) { sy = -y; h = std::min(th - sy, _h); y = 0; }
+    if (x < 0) { sx = -x; w = std::min(tw - sx, _w); x = 0; }
+    if (w <= 0 || h <= 0) return;
+    ctx.drawQuad(m, {x, y, w, h}, _cache.get(), {sx * scale, sy * scale, w * scale, h * scale},
+                 Color::fromRgb(0xffffff, alpha));
+}
+
+}  // namespace engine

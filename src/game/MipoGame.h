@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/display/Container.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace mipo {
+
+class RestoreTextureUtils;
+
+// The entry object: sets up the display, shows the loading picture while the
+// boot loads, and handles going to the background and returning.
+class MipoGame : public engine::Sprite {
+public:
+    // A hosting container's service object (answers showGameList()).
+    struct ServiceHold {
+        virtual ~ServiceHold() = default;
+        virtual void showGameList() = 0;
+    };
+
+    // Sets up the display on the engine's native stage and starts the root screen.
+    static std::shared_ptr<MipoGame> start(engine::Engine& context);
+    ~MipoGame() override;
+
+    static engine::Engine* context;
+    static engine::Container* selftStage;
+    static std::shared_ptr<ServiceHold> serviceHold;
+
+    static void moreGame();
+    static void setHold(std::shared_ptr<ServiceHold> hold) { serviceHold = std::move(hold); }
+    // Takes the entry object (with the loading picture) off the native stage.
+    static void removeLoadingPicture();
+
+    void activate();
+    void deactivate();
+
+private:
+    void setUp();
+    std::unique_ptr<RestoreTextureUtils> _restore;
+};
+
+}  // namespace mipo

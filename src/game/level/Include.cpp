@@ -1,0 +1,25 @@
+#include "game/level/Include.h"
+
+#include "game/LevelRef.h"
+
+namespace mipo {
+
+namespace {
+template <class T>
+Include::Entry entry() {
+    return {T::CLASS_NAME, [] { return std::static_pointer_cast<LevelRef>(std::make_shared<T>()); }};
+}
+}  // namespace
+
+const std::vector<Include::Entry>& Include::CLASS() {
+    static const std::vector<Entry> classes = {};
+    return classes;
+}
+
+std::shared_ptr<LevelRef> Include::create(const std::string& className) {
+    for (const auto& e : CLASS())
+        if (e.name == className) return e.create();
+    return nullptr;
+}
+
+}  // namespace mipo

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "game/ToolsRef.h"
+
+namespace mipo {
+
+// The toast: a short message that fades in near the bottom, rises and fades
+// out, then removes itself. It never takes touches and is reused.
+class GameTips : public ToolsRef {
+    MIPO_CLASS(GameTips)
+public:
+    explicit GameTips(std::string message = "") : _message(std::move(message)) { setTouchable(false); }
+    void setMessage(std::string m) { _message = std::move(m); }
+    void onInit() override;
+
+protected:
+    // Kept intact for the next message.
+    void onRemove() override {}
+
+private:
+    std::string _message;
+};
+
+}  // namespace mipo
