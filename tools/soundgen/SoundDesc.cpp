@@ -375,8 +375,13 @@ InstrumentDesc parseInstrument(const std::string& name, const json& j, const std
     d.pan = f.num("pan", 0, -1, 1);
     if (f.has("note") && f.has("freq"))
         fail(path, "give either note or freq, not both");
-    if (f.has("note"))
-        d.defaultFreq = noteFrequency(f.str("note", "A4"));
+    if (f.has("note")) {
+        try {
+            d.defaultFreq = noteFrequency(f.str("note", "A4"));
+        } catch (const DescError& e) {
+            fail(f.at("note"), e.what());
+        }
+    }
     d.defaultFreq = f.num("freq", d.defaultFreq, 1, 22000);
     const json* layers = f.get("layers");
     if (!layers || !layers->is_array() || layers->empty())
@@ -703,6 +708,9 @@ SoundDesc parseSoundDesc(std::string_view jsonText, const std::string& name)
     SoundDesc d;
     d.channels = f.integer("channels", 1, 1, 2);
     d.bitrate = f.integer("bitrate", 128, 32, 320);
+    static const std::set<int> bitrates = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    if (!bitrates.count(d.bitrate))
+        fail(f.at("bitrate"), "not an MP3 bit rate (32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320)");
     d.seed = static_cast<uint64_t>(f.num("seed", 1, 0, 4294967295.0));
     d.tempo = f.num("tempo", 120, 10, 600);
     if (f.has("duration") && f.has("durationBeats"))

@@ -1,7 +1,7 @@
 #pragma once
 
-// The in-memory form of a sound description (docs/sound-sources.md gives the
-// JSON form). parseSoundDesc checks every field and expands event repeats and
+// The in-memory form of a sound description (README.md beside this file gives
+// the JSON form). parseSoundDesc checks every field and expands event repeats and
 // note tracks into a flat list of timed notes, so the synthesiser only ever
 // sees notes.
 
@@ -15,6 +15,8 @@ namespace soundgen {
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr double MAX_DURATION = 600.0;   // seconds; longer renders are refused
+constexpr double MAX_RENDER = 720.0;     // seconds of signal, tails included
+constexpr double MAX_SYNTH = 7200.0;     // seconds of oscillator work: notes times layers
 
 // A description that cannot be rendered; what() names the field.
 class DescError : public std::runtime_error {

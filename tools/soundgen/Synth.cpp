@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <sstream>
 
 namespace soundgen {
 
@@ -350,8 +351,30 @@ void Synth::wrapLoop(std::vector<float>& samples, size_t frames)
     samples.resize(frames);
 }
 
+void Synth::checkLimits() const
+{
+    double work = 0;
+    for (const NoteEvent& n : _desc.notes)
+        for (const LayerDesc& l : _desc.instruments[n.instrument].layers)
+            work += l.amp.end(n.dur);
+    if (work > MAX_SYNTH) {
+        std::ostringstream s;
+        s << "the notes add up to " << std::lround(work) << " s of synthesis, more than " << MAX_SYNTH
+          << " s: fewer or shorter notes";
+        throw DescError(s.str());
+    }
+    double seconds = double(renderLength()) / FS;
+    if (seconds > MAX_RENDER) {
+        std::ostringstream s;
+        s << "renders " << std::lround(seconds) << " s with its tails, more than " << MAX_RENDER
+          << " s: shorten the notes, their release or the echo feedback";
+        throw DescError(s.str());
+    }
+}
+
 Render Synth::render(RenderStats* stats) const
 {
+    checkLimits();
     const int ch = _desc.channels;
     const size_t total = renderLength();
     std::vector<std::vector<float>> master(ch, std::vector<float>(total, 0.0f));
@@ -386,6 +409,10 @@ Render Synth::render(RenderStats* stats) const
                 master[c][i] += float(bus[c][i] * inst.gain);
     }
     applyEffects(_desc.effects, master);
+    for (auto& c : master)
+        for (float x : c)
+            if (!std::isfinite(x))
+                throw DescError("the signal became non-finite (an unstable filter or effect)");
 
     // DC blocker, about 10 Hz.
     const double r = 1.0 - 2.0 * PI * 10.0 / FS;

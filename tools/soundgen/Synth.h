@@ -37,6 +37,8 @@ class Synth {
 public:
     explicit Synth(const SoundDesc& desc) : _desc(desc) {}
 
+    // Throws DescError when the description would take more than the render
+    // limits, or when the signal becomes non-finite (an unstable filter).
     Render render(RenderStats* stats = nullptr) const;
 
     // Adds every sample past `frames` back onto the head, as if the sound had
@@ -44,6 +46,7 @@ public:
     static void wrapLoop(std::vector<float>& samples, size_t frames);
 
 private:
+    void checkLimits() const;
     void renderNote(const NoteEvent& note, std::vector<double>& out) const;
     size_t renderLength() const;
 

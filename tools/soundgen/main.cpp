@@ -66,13 +66,24 @@ int main(int argc, char** argv)
     if (input.empty() || output.empty())
         return usage();
 
+    soundgen::SoundDesc desc;
     try {
         std::ifstream in(input, std::ios::binary);
-        if (!in)
-            throw std::runtime_error("cannot read " + input);
         std::stringstream text;
-        text << in.rdbuf();
-        soundgen::SoundDesc desc = soundgen::parseSoundDesc(text.str(), input);
+        if (in)
+            text << in.rdbuf();
+        if (!in || in.bad()) {
+            std::fprintf(stderr, "mipo-soundgen: %s: cannot read the file\n", input.c_str());
+            return 1;
+        }
+        desc = soundgen::parseSoundDesc(text.str(), input);
+    } catch (const std::exception& e) {
+        // Parse errors name the file and the field already.
+        std::fprintf(stderr, "mipo-soundgen: %s\n", e.what());
+        return 1;
+    }
+
+    try {
         soundgen::RenderStats stats;
         soundgen::Render render = soundgen::Synth(desc).render(&stats);
         std::vector<int16_t> pcm = soundgen::toPcm16(render);
@@ -89,7 +100,7 @@ int main(int argc, char** argv)
             std::printf("\n");
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "mipo-soundgen: %s\n", e.what());
+        std::fprintf(stderr, "mipo-soundgen: %s: %s\n", input.c_str(), e.what());
         return 1;
     }
     return 0;
