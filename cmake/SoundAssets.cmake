@@ -16,3 +16,6 @@ foreach(src ${MIPO_SOUND_SOURCES})
     VERBATIM)
   list(APPEND MIPO_SOUND_OUTPUTS ${MIPO_DATA_DIR}/${out})
 endforeach()
+
+# Only the sounds, for working on them without the art.
+add_custom_target(mipo_sounds DEPENDS ${MIPO_SOUND_OUTPUTS})

@@ -1,16 +1,16 @@
 #pragma once
-#include "engine/display/MovieClip.h"
 #include "game/ToolsRef.h"
 
 namespace mipo {
 
-// The title screen.
+// The title screen: play, settings, idea, feedback and more games.
 class GameStart : public ToolsRef {
     MIPO_CLASS(GameStart)
 public:
     void onInit() override;
 
 private:
+    void build();
     void onTriggered(const std::string& name);
     engine::DisplayObjectPtr _home;
 };

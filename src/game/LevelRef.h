@@ -1,37 +1,175 @@
 #pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Bundle.h"
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/display/MovieClip.h"
 #include "game/ToolsRef.h"
+
+namespace pugi {
+class xml_document;
+class xml_node;
+}  // namespace pugi
+namespace engine {
+class SoundChannel;
+}
 
 namespace mipo {
 
-// Base of every level.
+// An object whose onFrame the level calls every frame (in-level widgets).
+class FrameObject {
+public:
+    virtual ~FrameObject() = default;
+    virtual void onFrame() = 0;
+};
+
+// Base of every level: loads the level's bundle, tables, sounds and music,
+// builds the scene and the head-up display, runs the frame loop with frame
+// scripts, decides the outcome once, pauses, restarts without reloading,
+// and releases its assets when it leaves.
 class LevelRef : public ToolsRef {
 public:
-    LevelRef();
+    static constexpr int SW = 500;
+    static constexpr int SH = 350;
+    static int pauseTimes;
+
+    // The tag, then the asset paths (see levelAssets for the usual list).
+    LevelRef(std::string levelTag, std::vector<std::string> assets);
     ~LevelRef() override;
 
-    // The level's class name: names its folder, bundle, music and unlock key.
-    const std::string& levelTag() const { return _levetTag; }
+    // tips.xml, sound.xml, each effect sound, then the bundle files.
+    static std::vector<std::string> levelAssets(const std::string& tag, const std::vector<std::string>& sounds);
 
-    // Keeps the level's assets when it leaves the display (a restart reuses them).
-    virtual void lockRes() { _lockRes = true; }
-    // Called on the new instance of a restarted level, before it is shown.
+    // --- hooks ---
+    virtual void onFrame();
+    virtual void onStop() {}
+    virtual void onPlay() {}
     virtual void onReset() { _isReset = true; }
-    // Answers true when the level handles "next" itself.
+    virtual bool skip() { return false; }
     virtual bool next() { return false; }
-    // The decided outcome: "win", "lose" or "none".
-    virtual std::string outcome() const { return "none"; }
+
+    // --- properties ---
+    std::string levelTag() const { return _overrideLevelTag ? *_overrideLevelTag : _levetTag; }
+    void setLevelTag(std::string t) { _overrideLevelTag = std::move(t); }
+    bool isPause() const { return _pause; }
+    bool isReset() const { return _isReset; }
+    void setFps(int f) { _fps = f; }
+    // "win", "lose" or "none": the decided outcome.
+    std::string outcome() const;
+
+    std::shared_ptr<ToolsRef> curState;
+    long long gameTimeMath = 0;
+    bool digOne = true;
+
+    // --- outcome ---
+    void gameWin(const std::string& message = "请填写GameWin胜利文案");
+    void gameOver(const std::string& message = "请填写GameOver失败文案");
+    void gameWinBase(const std::string& message);
+
+    // --- control ---
+    void pause();
+    void resume();
+    void lockRes();
+    void gameInit();
     // Refreshes the head-up display's gold figure.
-    virtual void refreshState() {}
+    void refreshState();
+
+    // --- art by linkage name ("fireball" → "img_fireball"); answered, not added ---
+    engine::MovieClipPtr createMovieClip(const std::string& pname);
+    std::shared_ptr<engine::Image> createImage(const std::string& pname);
+    std::shared_ptr<engine::Sprite> createSprite(const std::string& pname);
+    std::shared_ptr<engine::Button> createButton(const std::string& pname);
+    std::shared_ptr<engine::Image> createCommonImg(const std::string& imgName = "bgGreen");
+    engine::MovieClipPtr createCommonMovieClip(const std::string& mcName = "boom");
+    engine::MovieClipPtr createDialog(const std::string& dialogColor = "blue", const std::string& txt = "",
+                                      double size = 22, bool isRotate = false, double dialogScale = 1);
+    struct HitManDie {
+        engine::Container* target = nullptr;
+        double x = 0, y = 0;
+        bool isShowPalm = false;
+        std::function<void()> failCallback;
+        double moveX = 0, moveY = 0;
+        bool isLeftHand = true;
+        std::function<void()> downCallback;
+        double downLength = 100;
+        double palmScale = 1;
+    };
+    std::shared_ptr<engine::Image> hitManDie(const HitManDie& a);
+    std::shared_ptr<engine::Image> createYellowBg();
+    std::shared_ptr<engine::Image> createGreenBg();
+
+    // --- frame scripts and per-frame objects ---
+    void addScript(const engine::MovieClipPtr& mc, int frame, std::function<void()> func);
+    void removeScript(const engine::MovieClip* mc, int frame);
+    void addToFrame(const std::shared_ptr<FrameObject>& child);
+    void removeToFrame(const FrameObject* child);
+
+    // --- sound table ---
+    int playEffect(int id, std::function<void()> onSounded = nullptr);
+    std::shared_ptr<engine::SoundChannel> playEffectName(const std::string& pname, int loop = 0, double start = 0,
+                                                         std::function<void()> onSounded = nullptr,
+                                                         int soundID = -1);
+    void removeSoundFormID(int id);
+    std::shared_ptr<engine::SoundChannel> getSoundChannel(int id) const;
+    std::optional<pugi::xml_node> getSoundConfig(int id) const;
+
+    // --- hint table ---
+    std::optional<std::string> tips;
+    std::string tipsString() const;
+    bool tipsIsRight() const;
+    virtual void onTips(const std::string& ptips);
+
+    // --- virtual key pad hook (the pad widget registers its factory) ---
+    using VirtualKeyFactory = std::function<std::shared_ptr<ToolsRef>(std::function<void(int, bool)>)>;
+    static void setVirtualKeyFactory(VirtualKeyFactory f);
+    std::shared_ptr<ToolsRef> openVirtualKey(std::function<void(int, bool)> func);
+    std::shared_ptr<ToolsRef> getVirtualKey() const { return _gameKey; }
 
 protected:
-    void setLevelTag(std::string tag) { _levetTag = std::move(tag); }
+    void onStageAdded() override;
     void onRemove() override;
+    // Creates the head-up display and puts it on top of the root.
+    virtual void state();
 
     std::string _levetTag;
-    bool _lockRes = false;
-    bool _isReset = false;
+    std::optional<std::string> _overrideLevelTag;
+    std::vector<std::string> _assests;
+    int _fps = 60;
+    bool _pause = false, _isReset = false, _isLock = false;
+    std::string _gameState;
+    std::string _gameMessage;
+
+private:
+    struct ScriptRecord {
+        std::weak_ptr<engine::MovieClip> clip;
+        std::vector<int> frames;
+        std::vector<std::function<void()>> actions;
+        int last = -1;
+    };
+    void onProgress(double r);
+    void readTables();
+    void loadCommonSounds();
+    void startLoading();
+    void gameOverBase(const std::string& message);
+    void showResult(const std::string& tag);
+    engine::DisplayObjectPtr createFromBundles(const std::string& linkage, engine::SymbolKind kind) const;
+    void releaseAssets();
+
+    std::map<const engine::MovieClip*, ScriptRecord> _scripts;
+    std::vector<std::weak_ptr<FrameObject>> _frameSprites;
+    std::shared_ptr<pugi::xml_document> _soundConfig, _tipsConfig;
+    std::vector<std::string> _commonSound;
+    std::map<int, std::shared_ptr<engine::SoundChannel>> _sounds;
+    int _soundID = 1;
+    std::shared_ptr<ToolsRef> _gameKey;
+    bool _built = false;
+    bool _gameMessageIsWin = false;
 };
 
 }  // namespace mipo

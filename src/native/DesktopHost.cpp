@@ -1,54 +1,221 @@
 #include "native/DesktopHost.h"
 
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <ctime>
 
 #include "com/larkvale/MipoSDK.h"
+#include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
+
+extern char** environ;
 
 namespace mipo::native {
 
 namespace {
-std::filesystem::path stateFolder() {
-    if (const char* s = std::getenv("XDG_STATE_HOME"); s && *s) return std::filesystem::path(s) / "mipo";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/state/mipo";
-    return std::filesystem::temp_directory_path() / "mipo";
+namespace fs = std::filesystem;
+
+constexpr const char* ASSET_PREFIX = "file:///android_asset/";
+constexpr std::uintmax_t LOG_KEEP_BYTES = 1 << 20;  // rotated to native.log.1 beyond this
+
+// Browsers started by us, reaped without waiting so none is left a zombie.
+std::vector<pid_t>& children() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+void reapChildren() {
+    auto& pids = children();
+    std::erase_if(pids, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
+}
+
+std::string text(const std::vector<nlohmann::json>& args, size_t i) {
+    return i < args.size() && args[i].is_string() ? args[i].get<std::string>() : std::string();
+}
+
+std::string timestamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char b[32];
+    std::strftime(b, sizeof b, "%Y-%m-%d %H:%M:%S", &tm);
+    return b;
 }
 
 class DesktopContext : public engine::ExtensionContext {
 public:
-    explicit DesktopContext(std::filesystem::path log) : _log(std::move(log)) {}
+    explicit DesktopContext(DesktopHost& host) : _host(host) {}
     nlohmann::json call(const std::string& name, const std::vector<nlohmann::json>& args) override {
-        if (name == "sendLog") {
-            if (!args.empty() && args[0].is_string()) writeLog(args[0].get<std::string>());
-            return nullptr;
-        }
-        engine::emitEvent("native " + callLine(name, args));
-        if (name == "isReview" || name == "cheakApp") return false;
-        if (name == "getChannel") return "larkvale";
-        if (name == "getOnlineString") return "";
-        return nullptr;
+        return _host.call(name, args);
     }
 
 private:
-    void writeLog(const std::string& line) {
-        if (!_out.is_open()) {
-            std::error_code ec;
-            std::filesystem::create_directories(_log.parent_path(), ec);
-            _out.open(_log, std::ios::app);
-        }
-        if (_out) _out << line << '\n' << std::flush;
-    }
-    std::filesystem::path _log;
-    std::ofstream _out;
+    DesktopHost& _host;
 };
 }  // namespace
 
-DesktopHost::DesktopHost() : _logFile(stateFolder() / "native.log") {}
+// ---------------------------------------------------------------- the real desktop
+
+DesktopHost::Desktop DesktopHost::systemDesktop() {
+    Desktop d;
+    d.hasDisplay = [] {
+        if (!engine::Engine::exists()) return false;
+        auto& e = engine::Engine::current();
+        return !e.headless() && e.window() != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    };
+    d.openInBrowser = [](const fs::path& page) {
+        reapChildren();
+        std::string file = page.string();
+        char* argv[] = {const_cast<char*>("xdg-open"), file.data(), nullptr};
+        pid_t pid = 0;
+        // No shell: the path is one argument, whatever it contains.
+        if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+        children().push_back(pid);
+        return true;
+    };
+    d.askYesNo = [](const std::string& title, const std::string& message) {
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "取消 Cancel"},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "退出 Quit"},
+        };
+        SDL_Window* parent = engine::Engine::exists() ? engine::Engine::current().window() : nullptr;
+        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, parent, title.c_str(), message.c_str(),
+                               SDL_arraysize(buttons), buttons, nullptr};
+        int pressed = 0;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) return false;
+        return pressed == 1;
+    };
+    d.requestQuit = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
+    d.setClipboard = [](const std::string& s) { return SDL_SetClipboardText(s.c_str()) == 0; };
+    return d;
+}
+
+fs::path DesktopHost::defaultLogFile() {
+    if (const char* s = std::getenv("XDG_STATE_HOME"); s && *s == '/') return fs::path(s) / "mipo" / "native.log";
+    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local/state/mipo/native.log";
+    return fs::temp_directory_path() / "mipo" / "native.log";
+}
+
+DesktopHost::DesktopHost(fs::path dataDir, Desktop desktop, std::optional<fs::path> logFile)
+    : _dataDir(std::move(dataDir)), _desktop(std::move(desktop)), _logFile(logFile ? *logFile : defaultLogFile()) {}
+
+DesktopHost::~DesktopHost() { reapChildren(); }
 
 std::unique_ptr<engine::ExtensionContext> DesktopHost::createContext(const std::string& id) {
     if (id != MipoSDK::EXTENSION_ID) return nullptr;
-    return std::make_unique<DesktopContext>(_logFile);
+    return std::make_unique<DesktopContext>(*this);
+}
+
+fs::path DesktopHost::dataDir() const {
+    if (!_dataDir.empty()) return _dataDir;
+    return engine::Engine::exists() ? engine::Engine::current().config().dataRoot : fs::path();
+}
+
+// ---------------------------------------------------------------- calls
+
+nlohmann::json DesktopHost::call(const std::string& name, const std::vector<nlohmann::json>& args) {
+    if (name == "sendLog") {
+        writeLog(text(args, 0));
+        return nullptr;
+    }
+    engine::emitEvent("native " + callLine(name, args));
+    writeLog("call " + callLine(name, args));
+    if (name == "isReview" || name == "cheakApp") return false;
+    if (name == "getChannel") return "larkvale";
+    if (name == "getOnlineString") return "";  // every remote key takes the game's default
+    if (name == "openWebPage") openWebPage(args);
+    else if (name == "exit") askExit();
+    else if (name == "share") share(args);
+    else if (name == "showVideoAd") {
+        // No video to show: the outcome is a broken-off video, so the player is
+        // told at once and no reward is given.
+        queueStatus("showVideoAd", "error");
+    }
+    return nullptr;
+}
+
+std::optional<fs::path> DesktopHost::raidersPage(const fs::path& dataDir, const std::string& address) {
+    if (address.rfind(ASSET_PREFIX, 0) != 0 || address.find('\0') != std::string::npos) return std::nullopt;
+    fs::path rel(address.substr(std::string(ASSET_PREFIX).size()));
+    if (rel.empty() || rel.is_absolute()) return std::nullopt;
+    std::string ext = rel.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext != ".html" && ext != ".htm") return std::nullopt;
+    std::error_code ec;
+    fs::path base = fs::canonical(dataDir / "Raiders", ec);
+    if (ec) return std::nullopt;
+    fs::path page = fs::canonical(dataDir / rel, ec);
+    if (ec || !fs::is_regular_file(page, ec)) return std::nullopt;
+    // Inside the folder after every link and ".." is resolved.
+    auto [b, p] = std::mismatch(base.begin(), base.end(), page.begin(), page.end());
+    if (b != base.end() || p == page.end()) return std::nullopt;
+    return page;
+}
+
+void DesktopHost::openWebPage(const std::vector<nlohmann::json>& args) {
+    std::string address = text(args, 0);
+    auto page = raidersPage(dataDir(), address);
+    if (!page) {
+        note("openWebPage: not a walkthrough page of this game, not opened: " + address);
+        return;
+    }
+    if (!_desktop.hasDisplay || !_desktop.hasDisplay()) {
+        note("openWebPage: no display, not opened: " + page->string());
+        return;
+    }
+    if (!_desktop.openInBrowser || !_desktop.openInBrowser(*page)) note("openWebPage: xdg-open failed for " + page->string());
+}
+
+void DesktopHost::askExit() {
+    if (!_desktop.hasDisplay || !_desktop.hasDisplay()) {
+        note("exit: no display to ask on, the game goes on");
+        return;
+    }
+    if (_desktop.askYesNo && _desktop.askYesNo("Mipo", "确定要退出游戏吗？\nQuit the game?")) {
+        if (_desktop.requestQuit) _desktop.requestQuit();
+    }
+}
+
+void DesktopHost::share(const std::vector<nlohmann::json>& args) {
+    std::string body = text(args, 0), link = text(args, 3);
+    std::string clip = body;
+    if (!link.empty()) clip += (clip.empty() ? "" : "\n") + link;
+    bool ok = _desktop.hasDisplay && _desktop.hasDisplay() && _desktop.setClipboard && _desktop.setClipboard(clip);
+    if (!ok) note("share: the clipboard is not available");
+    queueStatus("share", ok ? "success" : "error");
+}
+
+// ---------------------------------------------------------------- the log
+
+void DesktopHost::note(const std::string& line) {
+    std::fprintf(stderr, "native: %s\n", line.c_str());
+    writeLog(line);
+}
+
+void DesktopHost::writeLog(const std::string& line) {
+    if (_logFailed) return;
+    if (!_out.is_open()) {
+        std::error_code ec;
+        fs::create_directories(_logFile.parent_path(), ec);
+        if (fs::file_size(_logFile, ec) > LOG_KEEP_BYTES && !ec) fs::rename(_logFile, _logFile.string() + ".1", ec);
+        _out.open(_logFile, std::ios::app);
+        if (!_out) {
+            _logFailed = true;
+            std::fprintf(stderr, "native: cannot write the native log %s\n", _logFile.string().c_str());
+            return;
+        }
+    }
+    _out << timestamp() << ' ' << line << '\n' << std::flush;
 }
 
 }  // namespace mipo::native

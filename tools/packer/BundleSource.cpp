@@ -358,11 +358,11 @@ ImageSource readImage(const json& j, const Ctx& ctx, const std::filesystem::path
 {
     bool scale9 = kind == SymbolKind::Scale9;
     if (scale9)
-        checkFields(j, ctx, {"kind", "svg", "id", "bounds", "pivot", "grid", "width", "height"});
+        checkFields(j, ctx, {"kind", "svg", "id", "bounds", "pivot", "anchor", "grid", "width", "height"});
     else if (kind == SymbolKind::Texture)
         checkFields(j, ctx, {"kind", "svg", "id", "bounds", "resolution"});
     else
-        checkFields(j, ctx, {"kind", "svg", "id", "bounds", "pivot"});
+        checkFields(j, ctx, {"kind", "svg", "id", "bounds", "pivot", "anchor"});
     ImageSource img;
     img.base = folder;
     if (j.contains("resolution")) {
@@ -391,6 +391,16 @@ ImageSource readImage(const json& j, const Ctx& ctx, const std::filesystem::path
             img.pivotY = p[1].get<double>();
         } else
             ctx.fail("'pivot' is \"center\", \"origin\" or [x, y]");
+    }
+    if (j.contains("anchor")) {
+        const json& a = j.at("anchor");
+        if (j.contains("pivot"))
+            ctx.fail("give either 'pivot' or 'anchor'");
+        if (!a.is_array() || a.size() != 2 || !a[0].is_number() || !a[1].is_number())
+            ctx.fail("'anchor' is [x, y] in the SVG document's coordinates");
+        img.pivotMode = PivotMode::Anchor;
+        img.pivotX = a[0].get<double>();
+        img.pivotY = a[1].get<double>();
     }
     if (scale9) {
         if (!j.contains("grid"))

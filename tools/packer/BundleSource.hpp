@@ -85,7 +85,9 @@ struct MovieClipSource {
 // children; it may be rasterised below the bundle's scale.
 enum class SymbolKind { Image, Scale9, Sprite, Button, MovieClip, Texture };
 
-enum class PivotMode { Given, Center, Origin };
+// Given: pivot in design units from the image's top left; Anchor: a point of
+// the SVG document (pivotX/pivotY hold it) that becomes the pivot.
+enum class PivotMode { Given, Center, Origin, Anchor };
 
 struct ImageSource {
     std::filesystem::path base;   // folder that `svg` lies in (the bundle's or a library's)

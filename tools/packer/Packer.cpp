@@ -134,6 +134,10 @@ void Packer::packBundle(const fs::path& folder, const fs::path& outDir, std::ost
             info.pivotX = -area.x;
             info.pivotY = -area.y;
             break;
+        case PivotMode::Anchor:
+            info.pivotX = img.pivotX - area.x;
+            info.pivotY = img.pivotY - area.y;
+            break;
         }
         if (img.grid) {
             const Rect& g = *img.grid;

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -68,6 +69,10 @@ int main(int argc, char** argv)
 
     soundgen::SoundDesc desc;
     try {
+        if (std::filesystem::is_directory(input)) {
+            std::fprintf(stderr, "mipo-soundgen: %s: is a folder, not a description\n", input.c_str());
+            return 1;
+        }
         std::ifstream in(input, std::ios::binary);
         std::stringstream text;
         if (in)

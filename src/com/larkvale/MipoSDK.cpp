@@ -10,16 +10,19 @@ namespace {
 engine::NativeHost* gHost = nullptr;
 std::unique_ptr<engine::ExtensionContext> gContext;
 bool gTriedOpen = false;
-std::weak_ptr<MipoSDK> gFirst;  // the instance whose handler receives status events
+// The instance that opened the context. The context's status handler keeps it
+// alive, so its listeners keep receiving events after later starts replace it.
+std::shared_ptr<MipoSDK> gFirst;
 }  // namespace
 
 void MipoSDK::setHost(engine::NativeHost* host) {
     gHost = host;
     gContext.reset();
+    gFirst.reset();
     gTriedOpen = false;
 }
 
-void MipoSDK::shutdown() { setHost(nullptr); gFirst.reset(); }
+void MipoSDK::shutdown() { setHost(nullptr); }
 
 bool MipoSDK::hasContext() { return gContext != nullptr; }
 
@@ -27,7 +30,11 @@ std::shared_ptr<MipoSDK> MipoSDK::create() {
     std::shared_ptr<MipoSDK> sdk(new MipoSDK());
     if (!gTriedOpen) {
         gTriedOpen = true;
-        if (gHost) gContext = gHost->createContext(EXTENSION_ID);
+        try {
+            if (gHost) gContext = gHost->createContext(EXTENSION_ID);
+        } catch (...) {
+            gContext.reset();  // a part that cannot open answers like none
+        }
         if (gContext) gFirst = sdk;
     }
     return sdk;
@@ -38,7 +45,7 @@ MipoSDK::~MipoSDK() = default;
 void MipoSDK::deliverStatus() {
     if (!gHost) return;
     auto statuses = gHost->takeStatus();
-    auto first = gFirst.lock();
+    auto first = gFirst;  // a listener may shut the bridge down
     if (!first || !gContext) return;
     for (const auto& s : statuses) first->onStatus(s.code, s.level);
 }

@@ -43,7 +43,10 @@ bool Tween::advance(double seconds) {
         _complete = true;
         return false;
     }
-    if (!_started && _current == 0 && _delay > 0) _current = -_delay;
+    if (!_delayApplied) {
+        _delayApplied = true;
+        _current = -_delay;
+    }
     _current += seconds;
     if (_current <= 0 && _time > 0) return true;
     if (!_started) {

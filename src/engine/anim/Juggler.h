@@ -67,7 +67,7 @@ private:
     Transition _transition;
     std::vector<Prop> _props;
     int _repeatCount = 1;
-    bool _reverse = false, _backwards = false, _complete = false, _started = false;
+    bool _reverse = false, _backwards = false, _complete = false, _started = false, _delayApplied = false;
     std::function<void()> _onComplete, _onUpdate;
     LifeBinding _owner;
 };

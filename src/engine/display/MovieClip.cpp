@@ -9,12 +9,13 @@ namespace engine {
 MovieClip::MovieClip(std::shared_ptr<const Timeline> timeline, std::vector<DisplayObjectPtr> elements, double fps)
     : _timeline(std::move(timeline)), _elements(std::move(elements)), _fps(fps > 0 ? fps : 60) {
     segmentOf(0, _segStart, _segEnd);
-    showFrame();
 }
 
 std::shared_ptr<MovieClip> MovieClip::create(std::shared_ptr<const Timeline> timeline,
                                              std::vector<DisplayObjectPtr> elements, double fps) {
     auto mc = std::make_shared<MovieClip>(std::move(timeline), std::move(elements), fps);
+    // Adding children dispatches events, which needs the clip owned already.
+    mc->showFrame();
     mainJuggler().addAnimatable(mc);
     return mc;
 }

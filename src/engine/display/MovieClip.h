@@ -30,7 +30,7 @@ struct Timeline {
 class MovieClip : public Container, public Animatable {
 public:
     MovieClip(std::shared_ptr<const Timeline> timeline, std::vector<DisplayObjectPtr> elements, double fps = 60);
-    // Registers with the clock; call once after construction.
+    // Use create(): it shows the first frame and registers with the clock.
     static std::shared_ptr<MovieClip> create(std::shared_ptr<const Timeline> timeline,
                                              std::vector<DisplayObjectPtr> elements, double fps = 60);
 

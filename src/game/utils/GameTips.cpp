@@ -28,4 +28,9 @@ void GameTips::onInit() {
     });
 }
 
+void GameTips::dispose() {
+    removeAnimate(this);
+    removeChildren(true);
+}
+
 }  // namespace mipo

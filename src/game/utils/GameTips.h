@@ -14,6 +14,10 @@ public:
     void setMessage(std::string m) { _message = std::move(m); }
     void onInit() override;
 
+    // A screen switch removes and disposes everything on the root: the one
+    // toast only drops its content and stays usable for the next message.
+    void dispose() override;
+
 protected:
     // Kept intact for the next message.
     void onRemove() override {}

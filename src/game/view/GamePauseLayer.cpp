@@ -1,0 +1,55 @@
+#include "game/view/GamePauseLayer.h"
+
+#include "game/Game.h"
+#include "game/LevelRef.h"
+#include "game/utils/MipoSDKConfig.h"
+#include "game/view/ViewKit.h"
+#include "log.h"
+
+namespace mipo {
+
+int GamePauseLayer::backToHomeTimes = 0;
+
+void GamePauseLayer::onInit() {
+    freezeOnArrival(openModal(view::menuArt("spr_pause"), true));
+    if (auto* level = Game::currentLevel()) level->pause();
+    if (!main) return;
+    updateBtn();
+    view::onButtons(main.get(), [this](const std::string& n) { onTriggered(n); }, this);
+}
+
+void GamePauseLayer::onRemove() {
+    ModalLayer::onRemove();
+    if (auto* level = Game::currentLevel()) level->resume();
+}
+
+void GamePauseLayer::updateBtn() {
+    bool off = Game::getBGVolume() == 0;
+    view::setShown(main.get(), "music_close", off);
+    view::setShown(main.get(), "music_open", !off);
+}
+
+void GamePauseLayer::onTriggered(const std::string& name) {
+    if (closing()) return;
+    if (name == "back") {
+        release();
+        closeModal();
+    } else if (name == "home") {
+        Game::startClass(screenByName("GameStart"));
+        release();
+        if (MipoSDKConfig::getReview()) {
+            ++backToHomeTimes;
+            if (view::frequencyDue(backToHomeTimes, "backToStartHz")) MipoSDKConfig::showAd();
+        }
+    } else if (name == "f5") {
+        Game::reset();
+        release();
+    } else if (name == "music_close" || name == "music_open") {
+        double v = name == "music_close" ? 1 : 0;
+        Game::setBGVolume(v);
+        Game::setEffectVolume(v);
+        updateBtn();
+    }
+}
+
+}  // namespace mipo

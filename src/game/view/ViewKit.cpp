@@ -1,0 +1,72 @@
+#include "game/view/ViewKit.h"
+
+#include <any>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/assets/AssetManager.h"
+#include "game/Find.h"
+#include "game/Game.h"
+#include "game/utils/MipoSDKConfig.h"
+#include "log.h"
+
+namespace mipo::view {
+
+engine::DisplayObjectPtr menuArt(const std::string& linkage, const std::string& bundle) {
+    auto b = Game::assets().bundle(bundle);
+    auto obj = b ? b->create(linkage) : nullptr;
+    if (!obj) log("缺少美术", bundle, linkage);
+    return obj;
+}
+
+engine::MovieClipPtr menuMovie(const std::string& linkage, const std::string& bundle) {
+    auto b = Game::assets().bundle(bundle);
+    auto mc = b ? b->createMovieClip(linkage) : nullptr;
+    if (!mc) log("缺少美术", bundle, linkage);
+    return mc;
+}
+
+engine::DisplayObjectPtr part(const engine::DisplayObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    auto p = findByName(root, name);
+    if (!p) log("缺少部件", root->name(), name);
+    return p;
+}
+
+void setShown(const engine::DisplayObject* root, const std::string& name, bool shown) {
+    if (auto p = part(root, name)) p->setVisible(shown);
+}
+
+void onButtons(engine::DisplayObject* obj, std::function<void(const std::string&)> fn,
+               const engine::DisplayObject* owner) {
+    if (!obj) return;
+    std::weak_ptr<engine::DisplayObject> weak;
+    if (owner) weak = std::const_pointer_cast<engine::DisplayObject>(owner->shared_from_this());
+    obj->addEventListener(
+        engine::EventType::TRIGGERED,
+        [fn](engine::Event& e) {
+            if (const auto* n = std::any_cast<std::string>(&e.data())) fn(*n);
+        },
+        weak);
+}
+
+std::optional<double> parseNumber(const std::string& text) {
+    const char* s = text.c_str();
+    while (*s == ' ' || *s == '\t') ++s;
+    if (!*s) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(s, &end);
+    if (end == s || errno == ERANGE) return std::nullopt;
+    while (*end == ' ' || *end == '\t') ++end;
+    if (*end) return std::nullopt;
+    return v;
+}
+
+bool frequencyDue(double count, const std::string& key, const std::string& defaultValue) {
+    return MipoSDKConfig::frequencyHit(MipoSDKConfig::getOnlineString(key, defaultValue),
+                                       static_cast<long long>(count));
+}
+
+}  // namespace mipo::view

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/Container.h"
+#include "engine/display/MovieClip.h"
+
+namespace mipo::view {
+
+// A piece of the shared menu art by linkage name; null (with a log line
+// naming what is missing) when the bundle or the piece is absent.
+engine::DisplayObjectPtr menuArt(const std::string& linkage, const std::string& bundle = "CommonMenu");
+engine::MovieClipPtr menuMovie(const std::string& linkage, const std::string& bundle = "CommonMenu");
+
+// The descendant named `name` of `root`; logs when it is missing.
+engine::DisplayObjectPtr part(const engine::DisplayObject* root, const std::string& name);
+
+// Shows or hides a named part, if it exists.
+void setShown(const engine::DisplayObject* root, const std::string& name, bool shown);
+
+// Runs `fn` with the instance name of every button pressed inside `obj`.
+// The listener lives as long as `owner`.
+void onButtons(engine::DisplayObject* obj, std::function<void(const std::string&)> fn,
+               const engine::DisplayObject* owner);
+
+// An advert frequency rule: the advert is due when `count` modulo the
+// remote value `key` is 0. The value must be a number; 0, a text that is
+// not a number and no value never make it due.
+bool frequencyDue(double count, const std::string& key, const std::string& defaultValue = "1");
+
+// Strict reading of a number ("2", "2.5", " 3 "); none for "", "abc", "2x".
+std::optional<double> parseNumber(const std::string& text);
+
+}  // namespace mipo::view

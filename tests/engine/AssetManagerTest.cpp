@@ -1,0 +1,71 @@
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+// Loader rules on a small data folder of its own.
+class Loader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("mipo-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir / "sub");
+        std::ofstream(dir / "sub" / "table.xml") << "<levels><level class=\"A\"/></levels>";
+        std::ofstream(dir / "broken.xml") << "<levels><level";
+        EngineConfig cfg;
+        cfg.headless = true;
+        cfg.dataRoot = dir;
+        eng = std::make_unique<Engine>(cfg);
+        setLogSink([this](const std::string& l) { logs.push_back(l); });
+    }
+    void TearDown() override {
+        setLogSink(nullptr);
+        eng.reset();
+        std::filesystem::remove_all(dir);
+    }
+    bool logged(const std::string& part) const {
+        for (auto& l : logs)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<Engine> eng;
+    std::vector<std::string> logs;
+};
+
+TEST_F(Loader, LoadsOneRunAtATimeWithProgressAndNamesWithoutFolder) {
+    auto& a = eng->assets();
+    a.enqueue("sub/table.xml");
+    a.enqueue("missing.png");
+    a.enqueue("broken.xml");
+    std::vector<double> progress;
+    ASSERT_TRUE(a.loadQueue([&](double r) { progress.push_back(r); }));
+    a.enqueue("sub/table.xml");
+    EXPECT_FALSE(a.loadQueue([](double) {}));  // busy: refused with a log line
+    EXPECT_TRUE(logged("busy") || logged("refused") || logged("忙"));
+    for (int i = 0; i < 10; ++i) eng->step();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+    EXPECT_NE(a.xml("table"), nullptr);
+    EXPECT_EQ(a.xml("broken"), nullptr);
+    EXPECT_TRUE(logged("missing.png"));
+    EXPECT_TRUE(logged("broken.xml"));
+    a.removeXml("table");
+    EXPECT_EQ(a.xml("table"), nullptr);
+}
+
+TEST_F(Loader, RefusesNetworkAddressesAndMapsAtfToPng) {
+    auto& a = eng->assets();
+    EXPECT_EQ(AssetManager::assetName("CommonMenu/CommonMenu.atf"), "CommonMenu");
+    EXPECT_EQ(AssetManager::assetName("icon/12.png"), "12");
+    a.enqueue("http://example.com/x.xml");
+    bool done = false;
+    a.loadQueue([&](double r) { done = r >= 1; });
+    for (int i = 0; i < 5; ++i) eng->step();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(a.xml("x"), nullptr);
+}
