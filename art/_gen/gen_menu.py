@@ -32,9 +32,9 @@ def build(root):
     cur.image("img_curtainFold", fold, (-4, -2, 104, 852))
     logo = [rect(-270, -115, 540, 230, 60, "#fff3dc", OUT, 6),
             rect(-252, -97, 504, 194, 46, "none", "#ffb3b8", 4, 'stroke-dasharray="12 10"'),
-            text(-10, 40, "Mipo", 120, "#ff6f8f", OUT, 12),
+            text(-10, 22, "Mipo", 116, "#ff6f8f", OUT, 12),
             heart(200, -40, 34, RED, OUT, 4),
-            text(0, 92, "米宝追爱记", 34, BROWN_TXT, None, 0)]
+            text(0, 96, "米宝追爱记", 32, BROWN_TXT, None, 0)]
     cur.image("img_curtainLogo", logo, (-275, -120, 275, 120))
     pill = [rect(0, 0, 300, 64, 32, "#3d2620", None, 0, 'opacity="0.55"')]
     cur.image("img_loadPill", pill, (0, 0, 300, 64))
@@ -114,7 +114,7 @@ def build(root):
         syms.update(sh.symbols)
     write_bundle(f"{root}/CommonMenu/bundle.json", syms, 1.5,
                  include=[{"from": "kit", "symbols": ["img_hero_love", "img_goddess_love", "img_goddess_normal", "mc_hero_walk",
-                                                      "img_hero_happy", "img_goddess_happy", "img_hero_cry"]}])
+                                                      "img_hero_happy", "img_goddess_happy"]}])
 
 
 def btn(syms, sheet, name, markup, box):
@@ -186,12 +186,12 @@ def more_symbols(syms, cur, home, wid, sheets):
     pan.image("img_failHead", fail_head, (-255, -135, 255, 45))
     row = 400
     syms["spr_win"] = {"children": [
-        tex("tex_winPanel"), child("img_winHead", 360, 40), child(kit("hero", "happy"), 620, 420, scale=0.55),
+        tex("tex_winPanel"), child("img_winHead", 360, 40),
         textfield("overText", 60, 110, 600, 180, 32, "", BROWN_TXT, "center", "center", True),
         child("btn_menu", 70, row - 60, name="menu"), child("btn_replay", 190, row - 60, name="f5"),
         child("btn_next", 310, row - 60, name="next"), child("btn_shareWin", 440, row - 48, name="showoff")]}
     syms["spr_failure"] = {"children": [
-        tex("tex_failPanel"), child("img_failHead", 360, 40), child(kit("hero", "cry"), 620, 420, scale=0.55),
+        tex("tex_failPanel"), child("img_failHead", 360, 40),
         textfield("overText", 60, 110, 600, 180, 32, "", BROWN_TXT, "center", "center", True),
         child("btn_menu", 70, row - 60, name="menu"), child("btn_replay", 190, row - 60, name="f5"),
         child("btn_shareHelp", 330, row - 48, name="help")]}
@@ -211,7 +211,7 @@ def more_symbols(syms, cur, home, wid, sheets):
     scr.image("img_seal", seal, (-106, -106, 106, 106))
     syms["mc_seal"] = {"loop": False, "labels": {"action": 0}, "layers": [
         {"name": "seal", "child": child("img_seal"), "keys": [
-            {"frame": 0, "scale": 3, "alpha": 0, "rotation": -40, "tween": "easeInCubic"},
+            {"frame": 0, "scale": 1.6, "alpha": 0, "rotation": -40, "tween": "easeInCubic"},
             {"frame": 12, "scale": 0.9, "alpha": 1, "rotation": -12, "tween": "easeOutBack"},
             {"frame": 20, "scale": 1, "rotation": -14}]}]}
     btn(syms, wid, "btn_bigHome", ui.button_face(210, 84, "#6cc3ff", "回首页", 34, ui.ico_home(16), 40, label_dx=18), (-3, -3, 213, 87))
@@ -221,10 +221,10 @@ def more_symbols(syms, cur, home, wid, sheets):
         tex("tex_allPassBg"), child("img_allPassHead", 800, 110),
         child(kit("hero", "happy"), 420, 640, scale=1.05), child(kit("goddess", "happy"), 1180, 640, scaleX=-1.05, scaleY=1.05),
         child("img_allPassBoard", 520, 220),
-        textfield("lossTimes", 730, 250, 150, 60, 44, "0", "#e8505e"),
-        textfield("time", 710, 340, 100, 60, 44, "0", "#e8505e"),
-        textfield("minute", 860, 340, 100, 60, 44, "0", "#e8505e"),
-        child("mc_seal", 1010, 470, name="seal"),
+        textfield("lossTimes", 760, 272, 190, 60, 44, "0", "#e8505e", "center", "center", True),
+        textfield("time", 752, 362, 84, 60, 44, "0", "#e8505e", "center", "center", True),
+        textfield("minute", 898, 362, 80, 60, 44, "0", "#e8505e", "center", "center", True),
+        child("mc_seal", 1040, 470, name="seal"),
         child("btn_bigHome", 450, 620, name="home"), child("btn_bigShare", 695, 620, name="share"),
         child("btn_bigMore", 940, 620, name="more")]}
 
@@ -242,8 +242,8 @@ def more_symbols(syms, cur, home, wid, sheets):
         child("btn_about", 70, 260, name="about"), child("btn_tousu", 330, 260, name="tousu")]}
 
     scr.texture("tex_patternBg", scenery.pattern(scr.defs, "pat", SW, SH, "#bfe6ff", "#ade0ff"), SW, SH)
-    sheet_paper = [rect(0, 0, 1000, 620, 36, "#fff6e3", OUT, 6), rect(20, 20, 960, 580, 26, "none", "#f0c98a", 3, 'stroke-dasharray="12 9"')]
-    scr.texture("tex_aboutPaper", sheet_paper, 1004, 624)
+    sheet_paper = [rect(4, 4, 1000, 620, 36, "#fff6e3", OUT, 6), rect(24, 24, 960, 580, 26, "none", "#f0c98a", 3, 'stroke-dasharray="12 9"')]
+    scr.texture("tex_aboutPaper", sheet_paper, 1008, 628)
     scr.image("img_aboutTitle", [rect(-170, -38, 340, 76, 18, "#4aa8ff", OUT, 5), text(0, 16, "关于我们", 44, WHITE, OUT, 7)],
               (-175, -42, 175, 42))
     credits = [text(0, 0, "《米宝追爱记》", 44, "#e8505e", OUT, 0),
@@ -266,7 +266,7 @@ def more_symbols(syms, cur, home, wid, sheets):
         {"name": "weChat", "child": child("img_weChat", name="weChat"), "keys": [
             {"frame": 0, "x": 250, "y": 250, "alpha": 0}, {"frame": 12, "alpha": 0, "tween": "linear"}, {"frame": 26, "alpha": 1}]}]}
     syms["spr_about"] = {"children": [
-        tex("tex_patternBg"), tex("tex_aboutPaper", 298, 120), child("img_aboutTitle", 800, 110),
+        tex("tex_patternBg"), tex("tex_aboutPaper", 294, 116), child("img_aboutTitle", 800, 110),
         child("mc_aboutList", 800, 250, name="list"), child("btn_back", 110, 20, name="back")]}
 
     pan.texture("tex_ideaPanel", ui.panel(620, 440, "#ffc23a", CREAM), 620, 440)
@@ -280,7 +280,7 @@ def more_symbols(syms, cur, home, wid, sheets):
     pan.image("img_ideaBody", idea, (0, 0, 500, 210))
     syms["spr_idea"] = {"children": [
         tex("tex_ideaPanel"), child("img_ribbonIdea", 310, 0), child("btn_close", 560, -20, name="close"),
-        child("img_ideaBody", 50, 110), child(kit("hero", "happy"), 540, 420, scale=0.4)]}
+        child("img_ideaBody", 50, 110), child(kit("hero", "happy"), 530, 412, scale=0.5)]}
 
     # ---- level select ---------------------------------------------------
     scr.image("img_selectTitle", [rect(-150, 0, 300, 48, 16, "#ff9f43", OUT, 4), text(0, 36, "选择关卡", 32, WHITE, OUT, 6)],
@@ -316,7 +316,7 @@ def more_symbols(syms, cur, home, wid, sheets):
     syms["spr_unpass"] = {"children": [
         tex("tex_unpassPanel"), child("img_ribbonTip", 280, 0), child("btn_close", 500, -20, name="close"),
         child("img_cellLock", 40, 100, scale=0.8),
-        textfield("content", 130, 80, 390, 150, 30, "少年，先征服前面的关卡吧！", BROWN_TXT, "center", "center", True),
+        textfield("content", 120, 80, 410, 150, 27, "少年，先征服前面的关卡吧！", BROWN_TXT, "center", "center", True),
         child("btn_sure", 180, 250, name="sure")]}
 
     # ---- pause and hints ------------------------------------------------

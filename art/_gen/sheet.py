@@ -39,7 +39,7 @@ class Sheet:
         self.body.append(svg.g(markup, id=name, transform=f"translate({tx} {ty})"))
         sym = {"svg": self.file, "id": name, "anchor": [tx, ty]}
         if kind == "scale9":
-            sym = {"kind": "scale9", "svg": self.file, "bounds": [tx + box[0], ty + box[1], box[2] - box[0], box[3] - box[1]]}
+            sym = {"kind": "scale9", "svg": self.file, "id": name, "bounds": [tx + box[0], ty + box[1], box[2] - box[0], box[3] - box[1]]}
         sym.update(extra)
         self.symbols[name] = sym
         return name
@@ -48,7 +48,7 @@ class Sheet:
         """A large picture drawn below the bundle's scale; place it with a "texture" child at its top left."""
         tx, ty = self._place((0, 0, width, height))
         self.body.append(svg.g(markup, id=name, transform=f"translate({tx} {ty})"))
-        self.symbols[name] = {"svg": self.file, "bounds": [tx, ty, width, height], "resolution": resolution}
+        self.symbols[name] = {"svg": self.file, "id": name, "bounds": [tx, ty, width, height], "resolution": resolution}
         return name
 
     def write(self, path):

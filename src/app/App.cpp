@@ -125,6 +125,7 @@ void App::shutdown() {
     _entry.reset();
     _engine.reset();
     engine::setLogSink(nullptr);
+    engine::EventLog::instance().setSink(nullptr);  // the sink points at this App
 }
 
 void App::reboot() {

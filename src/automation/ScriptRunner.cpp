@@ -57,6 +57,13 @@ bool sameValue(const nlohmann::json* stored, const nlohmann::json& want) {
 ScriptRunner::ScriptRunner(mipo::app::App& app, std::FILE* out) : _app(app), _out(out) {}
 
 void ScriptRunner::onEvent(long long frame, const std::string& line) {
+    // The stage size is the first line of every run, even before the boot's own lines.
+    if (!_stagePrinted) {
+        _stagePrinted = true;
+        const auto& o = _app.options();
+        onEvent(frame, "stage " + std::to_string(engine::Engine::designWidthFor(o.width, o.height)) + " " +
+                           std::to_string(static_cast<int>(engine::Engine::DESIGN_HEIGHT)));
+    }
     _lines.push_back(line);
     std::fprintf(_out, "[%lld] %s\n", frame, line.c_str());
     std::fflush(_out);
@@ -191,9 +198,12 @@ void ScriptRunner::glide(int id, double x0, double y0, double x1, double y1, dou
 }
 
 int ScriptRunner::run(const Script& script) {
-    auto& stage = _app.engine().stage();
-    onEvent(_app.frameCount(), "stage " + std::to_string(static_cast<int>(stage.stageWidth())) + " " +
-                                   std::to_string(static_cast<int>(stage.stageHeight())));
+    if (!_stagePrinted) {
+        _stagePrinted = true;
+        auto& stage = _app.engine().stage();
+        onEvent(_app.frameCount(), "stage " + std::to_string(static_cast<int>(stage.stageWidth())) + " " +
+                                       std::to_string(static_cast<int>(stage.stageHeight())));
+    }
     for (const auto& c : script.commands) {
         if (c.seconds < 0 || c.seconds > MAX_SECONDS) {
             fail(c, "a time of " + mipo::toLogText(c.seconds) + " s is out of range");
@@ -290,8 +300,10 @@ bool ScriptRunner::exec(const Command& c) {
     case T::Answer: {
         if (!fake) return fail(c, "answer needs --native fake");
         nlohmann::json v = c.text;
-        if (c.text == "true") v = true;
-        else if (c.text == "false") v = false;
+        // Remote configuration values are always texts ("true" stays a text).
+        bool text = c.name.rfind("getOnlineString:", 0) == 0;
+        if (!text && c.text == "true") v = true;
+        else if (!text && c.text == "false") v = false;
         fake->setAnswer(c.name, v);
         return true;
     }

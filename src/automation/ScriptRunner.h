@@ -45,6 +45,7 @@ private:
     std::FILE* _out;
     std::vector<std::string> _lines;
     size_t _untilFrom = 0;
+    bool _stagePrinted = false;
     struct FingerPos {
         bool down = false;
         double x = 0, y = 0;

@@ -18,9 +18,14 @@ class xml_node;
 }  // namespace pugi
 namespace engine {
 class SoundChannel;
+class Texture;
 }
 
 namespace mipo {
+
+class DialogBox;
+class NameTips;
+class GameVirtualKey;
 
 // An object whose onFrame the level calls every frame (in-level widgets).
 class FrameObject {
@@ -125,11 +130,58 @@ public:
     bool tipsIsRight() const;
     virtual void onTips(const std::string& ptips);
 
-    // --- virtual key pad hook (the pad widget registers its factory) ---
-    using VirtualKeyFactory = std::function<std::shared_ptr<ToolsRef>(std::function<void(int, bool)>)>;
-    static void setVirtualKeyFactory(VirtualKeyFactory f);
-    std::shared_ptr<ToolsRef> openVirtualKey(std::function<void(int, bool)> func);
-    std::shared_ptr<ToolsRef> getVirtualKey() const { return _gameKey; }
+    // --- in-level widgets ---
+    // A dialog box wz × hz above the top centre of display's bounds (offset
+    // by px, py), following display, added to display's parent.
+    std::shared_ptr<DialogBox> quickDialogBox(const DisplayObjectPtr& display, const std::string& message,
+                                              double px = 0, double py = 0, double wz = 240, double hz = 100,
+                                              double scaleX = 1, double time = 1);
+    // A name label above display, following it and kept at its drawing position.
+    std::shared_ptr<NameTips> addNameToDisplay(const DisplayObjectPtr& display, const std::string& pname,
+                                               double px = 0, double py = 0);
+    void removeNameTips(const DisplayObject* display);
+    void updateNameTipsPoint(const DisplayObjectPtr& display, double xz, double yz);
+    std::shared_ptr<NameTips> getNameTips(const DisplayObject* display) const;
+
+    // --- virtual key pad (on the root, above the level) ---
+    std::shared_ptr<GameVirtualKey> openVirtualKey(std::function<void(const std::string&)> func);
+    std::shared_ptr<GameVirtualKey> getVirtualKey() const { return _gameKey; }
+
+    // --- shake detection ---
+    // Assigning (a callback or null) starts listening to the accelerometer;
+    // the callback receives every significant sample.
+    void setOnShaking(std::function<void(double, double, double)> func);
+    virtual void onLeftRightShaking() {}
+    virtual void onTopBottomShaking() {}
+    virtual void onFreeFall() {}
+    // Classifies one sample (in g); the accelerometer listener calls it.
+    void accelerometerUpdate(double ax, double ay, double az);
+
+    // --- screenshots ---
+    // Captures a region of the level into an off-screen texture; with
+    // jetLag != 0 the capture happens later (random delay below jetLag
+    // seconds) and null is answered.
+    std::shared_ptr<engine::Texture> screenshots(const DisplayObjectPtr& display = nullptr, double px = 0,
+                                                 double py = 0, double w = -1, double h = -1, double jetLag = 1);
+    // An image of the stored object screenshot (taking a deferred one now).
+    std::shared_ptr<engine::Image> createScreenhotsImage();
+    // Fades in a blurred full-screen copy of the level above everything.
+    void blur();
+    // Screenshots taken without an object; disposed when the level leaves.
+    std::vector<std::shared_ptr<engine::Texture>> renders;
+    const std::shared_ptr<engine::Texture>& storedScreenshot() const { return _renderTexture; }
+
+    // --- highlight pulse ---
+    void obvious(std::initializer_list<DisplayObjectPtr> objects) { obvious(std::vector<DisplayObjectPtr>(objects)); }
+    void obvious(const std::vector<DisplayObjectPtr>& objects);
+    void unobvious();
+    double lightMath() const { return _lightMath; }
+    std::vector<DisplayObjectPtr> lights() const;
+
+    // --- drawing order by height ---
+    void pushAutoChindIndex(const DisplayObjectPtr& displayObject);
+    // -1 when a is higher on screen than b, 1 when lower, 0 when level.
+    static int sort(const DisplayObject* a, const DisplayObject* b);
 
 protected:
     void onStageAdded() override;
@@ -160,6 +212,13 @@ private:
     void showResult(const std::string& tag);
     engine::DisplayObjectPtr createFromBundles(const std::string& linkage, engine::SymbolKind kind) const;
     void releaseAssets();
+    void sortChildIndexs();
+    void orderNameTips();
+    void lightPulse();
+    void disposeScreenshots();
+    std::shared_ptr<engine::Texture> capture(double ox, double oy, double w, double h);
+    std::vector<DisplayObjectPtr> hideWidgets();
+    void showWidgets(const std::vector<DisplayObjectPtr>& hidden);
 
     std::map<const engine::MovieClip*, ScriptRecord> _scripts;
     std::vector<std::weak_ptr<FrameObject>> _frameSprites;
@@ -167,7 +226,27 @@ private:
     std::vector<std::string> _commonSound;
     std::map<int, std::shared_ptr<engine::SoundChannel>> _sounds;
     int _soundID = 1;
-    std::shared_ptr<ToolsRef> _gameKey;
+    std::shared_ptr<GameVirtualKey> _gameKey;
+    std::vector<std::shared_ptr<NameTips>> _names;
+    // Shake detection.
+    std::function<void(double, double, double)> _shaking;
+    engine::ListenerId _acc = 0;
+    double _accX = 0, _accY = 0, _accZ = 0;
+    // Screenshots.
+    std::shared_ptr<engine::Texture> _renderTexture;
+    struct PictureRequest {
+        std::weak_ptr<DisplayObject> display;
+        bool hasDisplay = false;
+        double px = 0, py = 0, w = -1, h = -1;
+    };
+    std::optional<PictureRequest> _pictures;
+    std::weak_ptr<DisplayObject> _blurImage;
+    // Highlight pulse.
+    std::vector<std::weak_ptr<DisplayObject>> _lights;
+    double _lightMath = 0;
+    bool _lightBack = false;
+    // Drawing order by height.
+    std::vector<std::weak_ptr<DisplayObject>> _childIndexs;
     bool _built = false;
     bool _gameMessageIsWin = false;
 };

@@ -88,7 +88,10 @@ DesktopHost::Desktop DesktopHost::systemDesktop() {
         SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, parent, title.c_str(), message.c_str(),
                                SDL_arraysize(buttons), buttons, nullptr};
         int pressed = 0;
-        if (SDL_ShowMessageBox(&box, &pressed) != 0) return false;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+            std::fprintf(stderr, "native: cannot ask (%s), the game goes on\n", SDL_GetError());
+            return false;
+        }
         return pressed == 1;
     };
     d.requestQuit = [] {

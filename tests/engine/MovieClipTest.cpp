@@ -66,3 +66,19 @@ TEST_F(MovieClips, LoopingSegmentsWrapAndClipsOffStageStandStill) {
     EXPECT_EQ(mc->currentFrame(), 2);
     EXPECT_FALSE(mc->isPlaying());
 }
+
+TEST_F(MovieClips, CodeChangesSurviveFramesThatDoNotMoveTheElement) {
+    auto mc = makeClip();
+    stage().addChild(mc);
+    mc->gotoAndPlay("close");
+    frames(1);
+    auto b = mc->childByName("b");
+    ASSERT_NE(b, nullptr);
+    b->setPosition(40, 30);  // b stands still on every frame from 5 on
+    frames(3);
+    EXPECT_DOUBLE_EQ(b->x(), 40);
+    auto a = mc->childByName("a");
+    a->setY(99);  // a moves every frame: the timeline wins
+    frames(1);
+    EXPECT_DOUBLE_EQ(a->y(), 0);
+}

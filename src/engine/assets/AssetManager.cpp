@@ -167,8 +167,10 @@ void AssetManager::loadItem(const Item& item) {
             pb.ok = false;
         } else if (ext == "xml") {
             pb.atlasXml.assign(bytes.begin(), bytes.end());
+            pb.atlasPath = path;
         } else if (ext == "bytes" || ext == "json") {
             pb.description.assign(bytes.begin(), bytes.end());
+            pb.descriptionPath = path;
         } else {
             fail(path, "not a bundle file");
         }
@@ -207,13 +209,13 @@ void AssetManager::finishBundle(const Item& item) {
         if (!pb.atlasTexture) {
             logLine("资源: bundle " + item.bundle + " has no atlas texture; its atlas images are missing");
         } else if (!b->setAtlas(pb.atlasXml, pb.atlasTexture, err)) {
-            logLine("资源: bundle " + item.bundle + ": " + err);
+            fail(pb.atlasPath, "bundle " + item.bundle + ": " + err);
         }
     }
     for (auto& [n, t] : pb.images) b->addImage(n, t);
     if (!pb.description.empty()) {
         if (!b->setDescription(pb.description, err)) {
-            logLine("资源: bundle " + item.bundle + ": " + err);
+            fail(pb.descriptionPath, "bundle " + item.bundle + ": " + err);
             usable = !pb.images.empty();
         }
     } else if (pb.images.empty()) {

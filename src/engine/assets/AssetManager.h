@@ -71,6 +71,7 @@ private:
     };
     struct PendingBundle {
         std::string atlasXml, description;
+        std::string atlasPath, descriptionPath;  // for the log
         std::shared_ptr<TextureSource> atlasTexture;
         std::vector<std::pair<std::string, TexturePtr>> images;
         bool ok = true;

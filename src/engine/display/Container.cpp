@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Filters.h"
 
 namespace engine {
 
@@ -162,6 +163,10 @@ void Container::dispose() {
 void Container::render(RenderContext& ctx, const Matrix& m, double alpha) {
     for (auto& c : _children) {
         if (!c->visible() || c->alpha() <= 0) continue;
+        if (auto f = filterOf(*c)) {
+            f->render(*c, ctx, c->transformationMatrix().then(m), alpha * c->alpha());
+            continue;
+        }
         c->render(ctx, c->transformationMatrix().then(m), alpha * c->alpha());
     }
 }

@@ -89,7 +89,15 @@ void MovieClip::setFrame(int f) {
     }
 }
 
+namespace {
+bool samePlacement(const Placement& a, const Placement& b) {
+    return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation &&
+           a.alpha == b.alpha;
+}
+}  // namespace
+
 void MovieClip::showFrame() {
+    _applied.resize(_elements.size());
     if (_frame < 0 || _frame >= static_cast<int>(_timeline->frames.size())) return;
     const auto& placements = _timeline->frames[static_cast<size_t>(_frame)];
     std::vector<bool> shown(_elements.size(), false);
@@ -99,12 +107,19 @@ void MovieClip::showFrame() {
         auto& e = _elements[static_cast<size_t>(p.element)];
         if (shown[static_cast<size_t>(p.element)]) continue;
         shown[static_cast<size_t>(p.element)] = true;
-        e->setPosition(p.x, p.y);
-        e->setScaleX(p.scaleX);
-        e->setScaleY(p.scaleY);
-        e->setRotation(p.rotation);
-        e->setAlpha(p.alpha);
-        if (e->parent() != this) addChildAt(e, index);
+        // As on a timeline, an element that stays where the last frame put it
+        // keeps what code did to it; only a change of placement moves it.
+        auto& last = _applied[static_cast<size_t>(p.element)];
+        bool entering = e->parent() != this;
+        if (entering || !last || !samePlacement(*last, p)) {
+            e->setPosition(p.x, p.y);
+            e->setScaleX(p.scaleX);
+            e->setScaleY(p.scaleY);
+            e->setRotation(p.rotation);
+            e->setAlpha(p.alpha);
+            last = p;
+        }
+        if (entering) addChildAt(e, index);
         else if (childIndex(e.get()) != index) setChildIndex(e.get(), index);
         ++index;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ private:
     int _frame = 0, _segStart = 0, _segEnd = 0;
     bool _playing = true, _loop = true;
     std::function<void()> _onComplete;
+    std::vector<std::optional<Placement>> _applied;  // last placement given to each element
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

@@ -97,25 +97,32 @@ void RenderTexture::drawTexture(const Texture& tex, const Rect& dst) {
 
 void RenderTexture::blur(int radius) {
     if (radius <= 0) return;
+    transformPixels([radius](std::vector<std::uint32_t>& px, int w, int h) {
+        for (int pass = 0; pass < 2; ++pass) {
+            boxPass(px, w, h, radius, true);
+            boxPass(px, w, h, radius, false);
+        }
+    });
+}
+
+bool RenderTexture::transformPixels(const std::function<void(std::vector<std::uint32_t>&, int, int)>& fn) {
     int w = _source->width(), h = _source->height();
     std::vector<std::uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
     bool read = false;
     withTarget([&] {
         read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
     });
-    if (!read) return;
-    for (int pass = 0; pass < 2; ++pass) {
-        boxPass(px, w, h, radius, true);
-        boxPass(px, w, h, radius, false);
-    }
+    if (!read) return false;
+    fn(px, w, h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return;
+    if (!s) return false;
     SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
     SDL_FreeSurface(s);
-    if (!t) return;
+    if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     _source->replace(t, w, h);
+    return true;
 }
 
 TexturePtr RenderTexture::capture(SDL_Renderer* renderer, DisplayObject& obj, double originX, double originY, double w,

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
@@ -26,6 +29,9 @@ public:
     void drawTexture(const Texture& tex, const Rect& dst);
     // Softens the pixels with a box blur of `radius` pixels (two passes).
     void blur(int radius);
+    // Reads the pixels back (ARGB8888, row by row), lets fn change them and
+    // uploads the result. False when there are no pixels to read.
+    bool transformPixels(const std::function<void(std::vector<std::uint32_t>&, int w, int h)>& fn);
 
     const TexturePtr& texture() const { return _texture; }
     double width() const { return _w; }

@@ -1,6 +1,8 @@
 #include "game/level/Include.h"
 
 #include "game/LevelRef.h"
+#include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneTest.h"
 
 namespace mipo {
 
@@ -12,7 +14,10 @@ Include::Entry entry() {
 }  // namespace
 
 const std::vector<Include::Entry>& Include::CLASS() {
-    static const std::vector<Entry> classes = {};
+    static const std::vector<Entry> classes = {
+        entry<GameSceneFallInLove>(),
+        entry<GameSceneTest>(),
+    };
     return classes;
 }
 

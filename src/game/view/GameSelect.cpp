@@ -58,9 +58,6 @@ int GameSelect::levelPageCount() const {
 }
 
 void GameSelect::onInit() {
-    auto& stage = Game::stage();
-    double w = stage.stageWidth();
-
     _frame = view::menuArt("spr_level");
     if (_frame) {
         addChild(_frame);
@@ -82,7 +79,6 @@ void GameSelect::onInit() {
         view::setShown(_frame.get(), "weChatLogo", !hide);
     }
     Game::playBGSound("Game");
-    (void)w;
 }
 
 std::shared_ptr<engine::Sprite> GameSelect::addPage(int page) {
@@ -144,7 +140,7 @@ void GameSelect::createLevel() {
         std::string className = Game::getLevelNameFormIndex(i).value_or("");
         auto cell = std::dynamic_pointer_cast<engine::Container>(menu ? menu->create("spr_selectCell") : nullptr);
         if (!cell) {
-            log("缺少美术 CommonMenu spr_selectCell");
+            if (i == 0) log("缺少美术 CommonMenu spr_selectCell");
             continue;
         }
         cell->setTouchGroup(true);
@@ -270,7 +266,7 @@ void GameSelect::onProgress(double ratio) {
         _appEntry.push_back(j);
     }
     centreDots(Game::stage().stageHeight() - DOTS_FROM_BOTTOM_WALL);
-    updateIndex(_levelIndex);
+    setDotTexture(-_levelIndex, _star2);  // the current page may be a wall page whose dot is new
 }
 
 void GameSelect::updateIndex(std::optional<int> index) {

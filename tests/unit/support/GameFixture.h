@@ -21,7 +21,7 @@ protected:
     // Boots with the given options (headless and the test data folder are set).
     void boot(app::Options o = {}) {
         o.headless = true;
-        o.data = MIPO_TEST_DATA_DIR;
+        if (!o.data) o.data = MIPO_TEST_DATA_DIR;
         if (!o.seed) o.seed = 1;
         lines.clear();
         app = std::make_unique<app::App>(o);

@@ -1,0 +1,56 @@
+// The boot on a damaged data folder: every bad file is named in the log and
+// the title screen still comes.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "support/GameFixture.h"
+
+using namespace mipo;
+namespace fs = std::filesystem;
+
+namespace {
+// A copy of the game's data with one malformed bundle description and one
+// missing icon.
+fs::path damagedData() {
+    fs::path dir = fs::temp_directory_path() / ("mipo-damaged-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::copy(MIPO_TEST_DATA_DIR, dir, fs::copy_options::recursive);
+    std::ofstream(dir / "CommonShop/CommonShop.bytes", std::ios::trunc) << "{ not json";
+    fs::remove(dir / "icon/7.png");
+    return dir;
+}
+}  // namespace
+
+class Boot : public test::GameFixture {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(Boot, DamagedAssetsAreLoggedAndTheTitleStillComes) {
+    std::vector<std::string> logs;
+    app::Options o;
+    o.data = damagedData();
+    o.trace = {"log"};
+    boot(o);
+    ASSERT_TRUE(until("screen GameStart", 20));
+    auto logged = [&](const std::string& part) {
+        for (auto& l : lines)
+            if (l.rfind("log ", 0) == 0 && l.find(part) != std::string::npos && l.find("加载: ") == std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("CommonShop.bytes"));
+    EXPECT_TRUE(logged("icon/7.png"));
+    EXPECT_EQ(Game::readInt("gold"), 100);
+    fs::remove_all(*o.data);
+}
+
+TEST_F(Boot, StageSizeFollowsTheDevice) {
+    struct Case {
+        int w, h, stageW;
+    } cases[] = {{1920, 1080, 1413}, {1280, 720, 1413}, {1024, 768, 1060}, {800, 800, 795}, {2400, 1080, 1766}};
+    for (auto c : cases) EXPECT_EQ(engine::Engine::designWidthFor(c.w, c.h), c.stageW) << c.w << "x" << c.h;
+}
