@@ -4,7 +4,7 @@
 Writes scene.svg and bundle.json beside this file; the build packs them.
 Run it after changing the drawing:  python3 art/GameSceneFallInLove/gen.py
 
-The scene is drawn in the level's scene coordinates: x from -400 to 1200,
+The scene is drawn in the level's scene coordinates: x from -500 to 1300,
 y from 0 to 795, the action in the middle. A street runs diagonally from the
 bottom right to the top left; the corner house stands on its far side with
 the hero in front of it; the bully and the rival wait on the near side.
@@ -71,6 +71,7 @@ RIVAL = (30, 772)
 SIGN = (668, 616)
 SIGN_SPOT = (358, 486)
 
+BG_L, BG_R = -500, 1300          # the backdrop; its middle x 400 is the screen centre
 KIT_SCALE = 0.52                 # the kit's figures in scene units
 
 CREAM = "#fff6e3"
@@ -85,14 +86,14 @@ def street(defs):
     """The backdrop: sky, the buildings beside the house, pavements and the street."""
     out = []
     defs.append(svg.lingrad("flSky", [(0, "#7cc8ff"), (1, "#dff4ff")]))
-    out.append('<rect x="-400" y="0" width="1600" height="795" fill="url(#flSky)"/>')
+    out.append(f'<rect x="{BG_L}" y="0" width="{BG_R - BG_L}" height="795" fill="url(#flSky)"/>')
     out.append(scenery_sun(1010, 90, 46))
     for cx, cy, s in ((-250, 70, 30), (90, 40, 26), (760, 60, 34), (1120, 190, 24), (-60, 160, 20)):
         out.append(cloud(cx, cy, s, WHITE, OUT, 3))
     # far skyline
     rnd = random.Random(7)
-    x = -420
-    while x < 1220:
+    x = BG_L - 20
+    while x < BG_R + 20:
         w = rnd.randint(70, 130)
         h = rnd.randint(120, 260)
         c = rnd.choice(["#b9c8f0", "#c7d3f5", "#aebde8", "#d0d8f7"])
@@ -102,32 +103,32 @@ def street(defs):
                 out.append(rect(wx, wy, 12, 16, 2, "#e9eefc", None, 0))
         x += w + rnd.randint(-8, 10)
     # ground of both pavements
-    out.append(f'<path d="M-400 {f(wall_y(-400) - 40)} L1200 {f(wall_y(1200) - 40)} L1200 795 L-400 795 Z" fill="{PAVE}"/>')
+    out.append(f'<path d="M{BG_L} {f(wall_y(BG_L) - 40)} L{BG_R} {f(wall_y(BG_R) - 40)} L{BG_R} 795 L{BG_L} 795 Z" fill="{PAVE}"/>')
     # the building left of the alley and the shop right of the house
     out.append(left_building())
     out.append(alley())
     out.append(shop())
     # pavement joints on the far side
-    for i in range(-12, 20):
+    for i in range(-14, 24):
         x0 = 60 * i
         out.append(line(x0, wall_y(x0), x0 - 0.45 * 90, wall_y(x0) + 90, PAVE_LINE, 2))
-    out.append(path(f"M-400 {f(wall_y(-400) + 46)} L1200 {f(wall_y(1200) + 46)}", None, PAVE_LINE, 2))
+    out.append(path(f"M{BG_L} {f(wall_y(BG_L) + 46)} L{BG_R} {f(wall_y(BG_R) + 46)}", None, PAVE_LINE, 2))
     # near pavement joints
-    for i in range(-14, 12):
+    for i in range(-16, 14):
         x0 = 70 * i
         out.append(line(x0, road_bottom(x0) + 6, x0 - 0.45 * 300, road_bottom(x0) + 306, PAVE_LINE, 2))
     # the street with its kerbs
-    out.append(f'<path d="M-400 {f(road_top(-400) - KERB)} L1200 {f(road_top(1200) - KERB)} L1200 {f(road_bottom(1200) + KERB)} '
-               f'L-400 {f(road_bottom(-400) + KERB)} Z" fill="{KERB_C}" stroke="{OUT}" stroke-width="3"/>')
-    out.append(f'<path d="M-400 {f(road_top(-400))} L1200 {f(road_top(1200))} L1200 {f(road_bottom(1200))} '
-               f'L-400 {f(road_bottom(-400))} Z" fill="{ASPHALT}" stroke="{OUT}" stroke-width="2.5"/>')
-    for i in range(-20, 30):
+    out.append(f'<path d="M{BG_L} {f(road_top(BG_L) - KERB)} L{BG_R} {f(road_top(BG_R) - KERB)} L{BG_R} {f(road_bottom(BG_R) + KERB)} '
+               f'L{BG_L} {f(road_bottom(BG_L) + KERB)} Z" fill="{KERB_C}" stroke="{OUT}" stroke-width="3"/>')
+    out.append(f'<path d="M{BG_L} {f(road_top(BG_L))} L{BG_R} {f(road_top(BG_R))} L{BG_R} {f(road_bottom(BG_R))} '
+               f'L{BG_L} {f(road_bottom(BG_L))} Z" fill="{ASPHALT}" stroke="{OUT}" stroke-width="2.5"/>')
+    for i in range(-24, 32):
         x0 = 44 * i
         out.append(line(x0, road_top(x0) - KERB, x0 + 2, road_top(x0), "#aab0bd", 2))
         out.append(line(x0, road_bottom(x0), x0 + 2, road_bottom(x0) + KERB, "#aab0bd", 2))
     # centre line, broken by the crossing
-    x0 = -400
-    while x0 < 1200:
+    x0 = BG_L
+    while x0 < BG_R:
         if not 250 < x0 < 460:
             out.append(line(x0, road_mid(x0), x0 + 34, road_mid(x0 + 34), "#ffe27a", 5))
         x0 += 62
@@ -144,7 +145,7 @@ def scenery_sun(cx, cy, r):
 
 
 def left_building():
-    x0, x1, h = -420, 110, 250
+    x0, x1, h = BG_L - 20, 110, 250
     out = [path(sheared(x0, x1, 0, h), "#9fc7ef", OUT, 3)]
     out.append(path(sheared(x0, x1, 0, 16), "#7fa9d6", OUT, 2.5))
     # shop front: awning and windows
@@ -180,7 +181,7 @@ def shop():
     """The low shop set back behind the house's right corner."""
     def base(x):
         return wall_y(x) - 40
-    x0, x1, h = HOUSE_R - 10, 1240, 190
+    x0, x1, h = HOUSE_R - 10, BG_R + 40, 190
     out = [path(sheared(x0, x1, 0, h, base), "#ffd0e0", OUT, 3)]
     out.append(path(sheared(x0, x1, h - 8, 30, base), "#ff8fb8", OUT, 3))
     out.append(path(sheared(700, 1000, 110, 28, base), "#7ed56f", OUT, 3))
@@ -612,7 +613,7 @@ def build():
     bg_defs = []
     bg = street(bg_defs)
     sh.defs.extend(bg_defs)
-    sh.texture("tex_street", g(bg, transform="translate(400 0)"), 1600, 795, resolution=0.9)
+    sh.texture("tex_street", g(bg, transform=f"translate({-BG_L} 0)"), BG_R - BG_L, 795, resolution=1)
 
     sh.image("img_house", house(), (HOUSE_L - 22, 0, HOUSE_R + 26, wall_y(HOUSE_R) + 6))
     zebra, zx, zy = crossing()
@@ -655,7 +656,7 @@ def build():
                     "mc_kid": kid_clip(), "mc_guide": guide_clip(), "mc_windows": windows_clip(),
                     "mc_laowang": laowang_clip()})
     symbols["spr_game"] = {"children": [
-        {"texture": "tex_street", "x": -400, "y": 0, "name": "bg", "touchable": False},
+        {"texture": "tex_street", "x": BG_L, "y": 0, "name": "bg", "touchable": False},
         child("img_line", name="line"),
         child("img_guideRect", name="guideRect", alpha=0, touchable=False),
         child("img_house", name="house", touchable=False),
@@ -673,7 +674,7 @@ def build():
         "img_hero_normal", "img_hero_look", "img_hero_love", "img_hero_die", "img_hero_wet", "img_hero_cry",
         "img_goddess_normal", "img_goddess_run", "img_rival_normal", "img_rival_happy",
         "img_bully_normal", "img_bully_angry"]}]
-    write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.5, include=include, extra={"maxSize": 4096})
+    write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.25, include=include, extra={"maxSize": 4096})
 
 
 if __name__ == "__main__":

@@ -16,8 +16,8 @@ namespace mipo {
 std::string GameReady::_className;
 
 namespace {
-// Where the icon sits on the intro picture (its own coordinates, pivot at centre).
-constexpr double ICON_X = -300, ICON_Y = -128;
+// Where the icon frame of the intro picture lies, in the picture's coordinates.
+constexpr double ICON_X = 70, ICON_Y = 150;
 }
 
 void GameReady::onData(const Data& data) {
@@ -52,7 +52,7 @@ void GameReady::onInit() {
         auto icon = std::make_shared<engine::Image>(tex);
         icon->setName("icon");
         icon->setTouchable(false);
-        icon->setPosition(pic->pivotX() + ICON_X, pic->pivotY() + ICON_Y);
+        icon->setPosition(ICON_X, ICON_Y);
         if (auto* c = dynamic_cast<engine::Container*>(pic.get())) c->addChild(icon);
     }
     pic->addEventListener(engine::EventType::TRIGGERED, [this](engine::Event& e) {
