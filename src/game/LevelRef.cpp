@@ -285,10 +285,9 @@ void LevelRef::gameOver(const std::string& message) {
     // The remote answer read as a number is the advert period; "0", no answer
     // or no number gives the period 3.
     ++Game::_loseTimes;
-    auto hz = MipoSDKConfig::getOnlineString("loseHz", "1");
-    double period = hz ? std::atof(hz->c_str()) : 0;
-    if (!(period >= 1)) period = 3;
-    if (Game::_loseTimes == static_cast<int>(period)) {
+    int period = MipoSDKConfig::toInt(MipoSDKConfig::getOnlineString("loseHz", "1"));
+    if (period < 1) period = 3;
+    if (Game::_loseTimes == period) {
         Game::_loseTimes = 0;
         MipoSDKConfig::showAd();
     }
@@ -321,9 +320,8 @@ void LevelRef::pause() {
     engine::Engine::current().mixer().setMasterVolume(0);
     MipoSDKConfig::pause();
     ++pauseTimes;
-    auto hz = MipoSDKConfig::getOnlineString("pauseHz", "1");
-    double n = hz ? std::atof(hz->c_str()) : 0;
-    if (n != 0 && std::fmod(pauseTimes, n) == 0) MipoSDKConfig::showAd();
+    if (MipoSDKConfig::frequencyHit(MipoSDKConfig::getOnlineString("pauseHz", "1"), pauseTimes))
+        MipoSDKConfig::showAd();
     onStop();
 }
 
@@ -590,36 +588,36 @@ void LevelRef::onTips(const std::string& ptips) { log("处理提示：", ptips);
 
 // ---------------------------------------------------------------- widgets
 
+// Puts a follower at (px, py) from the top centre of `display`, in the
+// display's parent, and makes it follow; false when the display is not placed.
+template <class Follower>
+static bool placeOver(Follower& f, const DisplayObjectPtr& display, double px, double py, const char* who) {
+    if (!display || !display->parent()) {
+        log(std::string(who) + ": 目标不在显示列表上");
+        return false;
+    }
+    engine::Rect r = display->boundsIn(display->parent());
+    f.setPosition(r.x + r.width / 2 + px, r.y + py);
+    f.setFollowRole(display);
+    return true;
+}
+
 std::shared_ptr<DialogBox> LevelRef::quickDialogBox(const DisplayObjectPtr& display, const std::string& message,
                                                     double px, double py, double wz, double hz, double scaleX,
                                                     double time) {
     auto box = DialogBox::create(message, wz, hz, time, "s9_dialog_box", this);
     box->setTime(time);
-    if (!display || !display->parent()) {
-        log("quickDialogBox: 目标不在显示列表上");
-        return box;
-    }
-    engine::Container* par = display->parent();
-    engine::Rect r = display->boundsIn(par);
-    box->setPosition(r.x + r.width / 2 + px, r.y + py);
-    box->setFollowRole(display);
+    if (!placeOver(*box, display, px, py, "quickDialogBox")) return box;
     box->setScaleX(scaleX);
-    par->addChild(box);
+    display->parent()->addChild(box);
     return box;
 }
 
 std::shared_ptr<NameTips> LevelRef::addNameToDisplay(const DisplayObjectPtr& display, const std::string& pname,
                                                      double px, double py) {
     auto label = NameTips::create(pname);
-    if (!display || !display->parent()) {
-        log("addNameToDisplay: 目标不在显示列表上");
-        return label;
-    }
-    engine::Container* par = display->parent();
-    engine::Rect r = display->boundsIn(par);
-    label->setPosition(r.x + r.width / 2 + px, r.y + py);
-    label->setFollowRole(display);
-    par->addChild(label);
+    if (!placeOver(*label, display, px, py, "addNameToDisplay")) return label;
+    display->parent()->addChild(label);
     addToFrame(label);
     _names.push_back(label);
     return label;

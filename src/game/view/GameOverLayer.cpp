@@ -59,9 +59,8 @@ void GameOverLayer::onTriggered(const std::string& name) {
         Game::startClass(screenByName("GameSelect"));
         if (MipoSDKConfig::getReview()) {
             ++backToSelectTimes;
-            auto hz = MipoSDKConfig::getOnlineString("backToSelectHz", "1");
-            double n = hz ? std::atof(hz->c_str()) : 0;
-            if (n != 0 && std::fmod(backToSelectTimes, n) == 0) MipoSDKConfig::showAd();
+            if (MipoSDKConfig::frequencyHit(MipoSDKConfig::getOnlineString("backToSelectHz", "1"), backToSelectTimes))
+                MipoSDKConfig::showAd();
         }
     } else if (name == "f5") {
         Game::reset();

@@ -24,9 +24,7 @@ void GamePauseLayer::onRemove() {
 }
 
 void GamePauseLayer::updateBtn() {
-    bool off = Game::getBGVolume() == 0;
-    view::setShown(main.get(), "music_close", off);
-    view::setShown(main.get(), "music_open", !off);
+    view::showSoundSwitch(main.get());
 }
 
 void GamePauseLayer::onTriggered(const std::string& name) {
@@ -44,11 +42,8 @@ void GamePauseLayer::onTriggered(const std::string& name) {
     } else if (name == "f5") {
         Game::reset();
         release();
-    } else if (name == "music_close" || name == "music_open") {
-        double v = name == "music_close" ? 1 : 0;
-        Game::setBGVolume(v);
-        Game::setEffectVolume(v);
-        updateBtn();
+    } else {
+        view::pressSoundSwitch(name, main.get());
     }
 }
 

@@ -14,9 +14,7 @@ void GameSettingLayer::onInit() {
 }
 
 void GameSettingLayer::updateBtn() {
-    bool off = Game::getBGVolume() == 0;
-    view::setShown(main.get(), "music_close", off);
-    view::setShown(main.get(), "music_open", !off);
+    view::showSoundSwitch(main.get());
 }
 
 void GameSettingLayer::onTriggered(const std::string& name) {
@@ -28,11 +26,8 @@ void GameSettingLayer::onTriggered(const std::string& name) {
         MipoSDKConfig::feedback();
     } else if (name == "dianping") {
         MipoSDKConfig::goComment(false);
-    } else if (name == "music_close" || name == "music_open") {
-        double v = name == "music_close" ? 1 : 0;
-        Game::setBGVolume(v);
-        Game::setEffectVolume(v);
-        updateBtn();
+    } else {
+        view::pressSoundSwitch(name, main.get());
     }
 }
 

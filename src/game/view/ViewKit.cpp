@@ -64,6 +64,21 @@ std::optional<double> parseNumber(const std::string& text) {
     return v;
 }
 
+void showSoundSwitch(const engine::DisplayObject* panel) {
+    bool off = Game::getBGVolume() == 0;
+    setShown(panel, "music_close", off);
+    setShown(panel, "music_open", !off);
+}
+
+bool pressSoundSwitch(const std::string& name, const engine::DisplayObject* panel) {
+    if (name != "music_close" && name != "music_open") return false;
+    double v = name == "music_close" ? 1 : 0;
+    Game::setBGVolume(v);
+    Game::setEffectVolume(v);
+    showSoundSwitch(panel);
+    return true;
+}
+
 bool frequencyDue(double count, const std::string& key, const std::string& defaultValue) {
     return MipoSDKConfig::frequencyHit(MipoSDKConfig::getOnlineString(key, defaultValue),
                                        static_cast<long long>(count));

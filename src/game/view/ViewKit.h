@@ -24,6 +24,13 @@ void setShown(const engine::DisplayObject* root, const std::string& name, bool s
 void onButtons(engine::DisplayObject* obj, std::function<void(const std::string&)> fn,
                const engine::DisplayObject* owner);
 
+// The sound switch of the settings and pause panels: "music_close" shows
+// while the music is off, "music_open" while it is on.
+void showSoundSwitch(const engine::DisplayObject* panel);
+// Handles a press of either switch button (both volumes follow it); false
+// for any other button.
+bool pressSoundSwitch(const std::string& name, const engine::DisplayObject* panel);
+
 // An advert frequency rule: the advert is due when `count` modulo the
 // remote value `key` is 0. The value must be a number; 0, a text that is
 // not a number and no value never make it due.
