@@ -50,8 +50,31 @@ void GameOverLayer::onInit() {
         if (const auto* n = std::any_cast<std::string>(&e.data())) onTriggered(*n);
     });
     auto shareBtn = findByName(main.get(), _tag == "gameOver" ? "help" : "showoff");
-    if (shareBtn) shareBtn->setVisible(MipoSDKConfig::getOnlineString("open_share", "false") == "true");
+    if (shareBtn) {
+        shareBtn->setVisible(MipoSDKConfig::getOnlineString("open_share", "false") == "true");
+        if (!shareBtn->visible()) centreButtonRow(shareBtn.get());
+    }
     if (_tag == "gameOver" && !Game::readBoolean("isAllPass")) Game::save("lossTimes", Game::readInt("lossTimes") + 1);
+}
+
+// With the share button hidden, the remaining buttons of its row move over
+// by half a slot so that the row stays centred on the panel.
+void GameOverLayer::centreButtonRow(const engine::DisplayObject* hidden) {
+    auto* row = hidden->parent();
+    if (!row) return;
+    std::vector<engine::DisplayObject*> others;
+    for (const char* n : {"menu", "f5", "next"})
+        if (auto b = findByName(main.get(), n); b && b->parent() == row && std::abs(b->y() - hidden->y()) < 40)
+            others.push_back(b.get());
+    if (others.empty()) return;
+    double left = hidden->x(), right = hidden->x();
+    for (auto* b : others) {
+        left = std::min(left, b->x());
+        right = std::max(right, b->x());
+    }
+    double slot = (right - left) / static_cast<double>(others.size());
+    double shift = hidden->x() >= right ? slot / 2 : hidden->x() <= left ? -slot / 2 : 0;
+    for (auto* b : others) b->setX(b->x() + shift);
 }
 
 void GameOverLayer::onTriggered(const std::string& name) {
