@@ -282,12 +282,10 @@ void LevelRef::gameOver(const std::string& message) {
     _gameMessage = message;
     engine::emitEvent("gameOver " + levelTag() + " " + message);
     MipoSDKConfig::gameOver(levelTag());
-    // The remote answer read as a number is the advert period; "0", no answer
-    // or no number gives the period 3.
+    // Every answer to "loseHz" gives the advert period 3 (every third loss of
+    // the run); no answer, as without the services, gives no advert.
     ++Game::_loseTimes;
-    int period = MipoSDKConfig::toInt(MipoSDKConfig::getOnlineString("loseHz", "1"));
-    if (period < 1) period = 3;
-    if (Game::_loseTimes == period) {
+    if (MipoSDKConfig::getOnlineString("loseHz", "1") && Game::_loseTimes == LOSS_ADVERT_PERIOD) {
         Game::_loseTimes = 0;
         MipoSDKConfig::showAd();
     }

@@ -42,6 +42,7 @@ class LevelRef : public ToolsRef {
 public:
     static constexpr int SW = 500;
     static constexpr int SH = 350;
+    static constexpr int LOSS_ADVERT_PERIOD = 3;
     static int pauseTimes;
 
     // The tag, then the asset paths (see levelAssets for the usual list).
