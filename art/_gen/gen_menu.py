@@ -289,7 +289,7 @@ def more_symbols(syms, cur, home, wid, sheets):
               (-2, -2, 74, 74))
     btn(syms, wid, "btn_selectBack", ui.round_face(80, "#6cc3ff", ui.ico_home(20)), (-3, -3, 83, 89))
     syms["spr_level"] = {"children": [
-        tex("tex_patternBg"), child("img_selectTitle", 800, 2),
+        tex("tex_patternBg"), child("img_selectTitle", 800, 9),
         child("btn_selectBack", 103, 10, name="back"), child("img_weChatLogo", 1420, 710, name="weChatLogo")]}
     # The cell: "bg" is the icon well (first child; the icon goes in above it), the
     # card frame has a window over the icon, "lock" sits on the well.

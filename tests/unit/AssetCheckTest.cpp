@@ -83,8 +83,10 @@ protected:
         a.enqueueBundle("CommonMenu", {"CommonMenu/CommonMenu.xml", "CommonMenu/CommonMenu.bytes", "CommonMenu/CommonMenu.atf"});
         a.enqueueBundle("CommonShop", {"CommonShop/CommonShop.xml", "CommonShop/CommonShop.bytes", "CommonShop/CommonShop.atf"});
         std::vector<std::string> common;
-        for (const auto& e : fs::directory_iterator(fs::path(MIPO_TEST_DATA_DIR) / "LevelCommonMenu" / "big_images"))
-            common.push_back("LevelCommonMenu/big_images/" + e.path().filename().string());
+        const fs::path big = fs::path(MIPO_TEST_DATA_DIR) / "LevelCommonMenu" / "big_images";
+        if (fs::is_directory(big))
+            for (const auto& e : fs::directory_iterator(big))
+                common.push_back("LevelCommonMenu/big_images/" + e.path().filename().string());
         for (const char* ext : {".xml", ".png", ".bytes"}) common.push_back(std::string("LevelCommonMenu/LevelCommonMenu") + ext);
         a.enqueueBundle("LevelCommonMenu", common);
         // Each level's bundle with the loose pictures its source lists.

@@ -169,6 +169,12 @@ int drawBundle(Engine& eng, const Options& o, const std::string& name) {
         }
         std::printf("%s\n", file.string().c_str());
     }
+    // Pages left over from a run when the bundle was bigger.
+    for (int page = pages + 1;; ++page) {
+        fs::path stale = o.out / (name + "-" + std::to_string(page) + ".png");
+        std::error_code ec;
+        if (!fs::remove(stale, ec)) break;
+    }
     stage.removeChildren(true);
     a.removeBundle(name);
     return pages;
