@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers shared by the level base's source files.
+#include <string>
+
+#include "engine/anim/Clock.h"
+
+namespace mipo::levelref {
+
+inline void replaceFirst(std::string& s, const std::string& from, const std::string& to) {
+    auto p = s.find(from);
+    if (p != std::string::npos) s.replace(p, from.size(), to);
+}
+
+inline bool hasText(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// "mc_" + name unless the name already holds a "_".
+inline std::string withPrefix(const std::string& prefix, const std::string& name) {
+    return hasText(name, "_") ? name : prefix + name;
+}
+
+inline engine::Juggler& clock() { return engine::mainJuggler(); }
+
+}  // namespace mipo::levelref
