@@ -1,95 +1,140 @@
-// Benchmarks: the engine's batched renderer against raw SDL_RenderGeometry,
-// the cost of one headless game frame, and the boot to the title screen.
+// mipo-bench: sprite throughput of the engine's display list against a
+// hand-written loop of raw SDL_RenderGeometry calls, both on SDL's software
+// renderer at 1280x720 in one process; then the headless cost of one logic
+// frame on the title screen and the wall time from start to the title.
 //
-//   build/bench/mipo-bench [--benchmark_filter=...]
-#include <benchmark/benchmark.h>
-
+//   build/bench/mipo-bench [SPRITES] [FRAMES]
+//
+// The last line is "engine/raw ratio R" (engine sprites per second over raw
+// sprites per second; 1 means the display list costs nothing extra).
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Texture.h"
 
 namespace {
 
-constexpr int SPRITES = 2000;
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 std::unique_ptr<engine::Engine> makeEngine() {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::EngineConfig cfg;
-    cfg.headless = true;
+    cfg.headless = true;  // software renderer into a 1280x720 surface
     cfg.dataRoot = MIPO_BENCH_DATA_DIR;
     return std::make_unique<engine::Engine>(cfg);
 }
 
-std::shared_ptr<engine::TextureSource> makeTexture(SDL_Renderer* r) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 40, 255));
+// An atlas of 8 coloured 32x32 regions.
+std::shared_ptr<engine::TextureSource> makeAtlas(SDL_Renderer* r) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < 8; ++i) {
+        SDL_Rect rc{i * 32, 0, 32, 32};
+        SDL_FillRect(s, &rc, SDL_MapRGBA(s->format, 40 * i, 255 - 30 * i, 120, 255));
+    }
     auto src = engine::TextureSource::fromSurface(r, s);
     SDL_FreeSurface(s);
     return src;
 }
 
-// A scene of SPRITES images in nested, rotated and mirrored containers.
-void BM_EngineRender(benchmark::State& state) {
+struct Mover {
+    double x, y, vx, vy, spin;
+};
+
+std::vector<Mover> movers(int n) {
+    std::vector<Mover> m;
+    for (int i = 0; i < n; ++i)
+        m.push_back({double(i * 37 % 1400), double(i * 53 % 780), 1.0 + i % 5, 0.5 + i % 3, 0.01 * (1 + i % 7)});
+    return m;
+}
+
+void step(Mover& m, double& x, double& y, double& rot, int frame) {
+    x = std::fmod(m.x + m.vx * frame, 1413.0);
+    y = std::fmod(m.y + m.vy * frame, 795.0);
+    rot = m.spin * frame;
+}
+
+// Sprites per second through the display list.
+double engineRate(int n, int frames) {
     auto eng = makeEngine();
-    auto src = makeTexture(eng->renderer());
-    auto tex = std::make_shared<engine::Texture>(src, engine::Rect{0, 0, 64, 64}, 2.0);
-    auto& stage = eng->stage();
-    for (int g = 0; g < SPRITES / 100; ++g) {
-        auto group = std::make_shared<engine::Sprite>();
-        group->setPosition(60.0 * g, 40.0 * (g % 10));
-        group->setRotation(0.1 * g);
-        group->setScaleX(g % 2 ? -1 : 1);
-        stage.addChild(group);
-        for (int i = 0; i < 100; ++i) {
-            auto img = std::make_shared<engine::Image>(tex);
-            img->setPosition(i * 7 % 600, i * 13 % 400);
-            img->setRotation(i * 0.05);
-            group->addChild(img);
+    auto atlas = makeAtlas(eng->renderer());
+    std::vector<engine::TexturePtr> regions;
+    for (int i = 0; i < 8; ++i)
+        regions.push_back(std::make_shared<engine::Texture>(atlas, engine::Rect{i * 32.0, 0, 32, 32}, 1.0));
+    auto layer = std::make_shared<engine::Sprite>();
+    eng->stage().addChild(layer);
+    auto ms = movers(n);
+    std::vector<std::shared_ptr<engine::Image>> imgs;
+    for (int i = 0; i < n; ++i) {
+        auto img = std::make_shared<engine::Image>(regions[static_cast<size_t>(i % 8)]);
+        img->setPivotX(16);
+        img->setPivotY(16);
+        layer->addChild(img);
+        imgs.push_back(img);
+    }
+    auto t0 = Clock::now();
+    for (int f = 0; f < frames; ++f) {
+        for (int i = 0; i < n; ++i) {
+            double x, y, r;
+            step(ms[static_cast<size_t>(i)], x, y, r, f);
+            imgs[static_cast<size_t>(i)]->setPosition(x, y);
+            imgs[static_cast<size_t>(i)]->setRotation(r);
         }
+        eng->render(true);
     }
-    for (auto _ : state) eng->render(true);
-    state.counters["drawCalls"] = eng->lastDrawCalls();
-    state.SetItemsProcessed(state.iterations() * SPRITES);
+    return double(n) * frames / seconds(t0, Clock::now());
 }
-BENCHMARK(BM_EngineRender)->Unit(benchmark::kMillisecond);
 
-// The same number of quads sent straight to SDL_RenderGeometry in one call.
-void BM_RawGeometry(benchmark::State& state) {
+// Sprites per second through raw SDL_RenderGeometry: the same transforms
+// computed by hand, the same letterbox scale, one call per frame.
+double rawRate(int n, int frames) {
     auto eng = makeEngine();
-    auto src = makeTexture(eng->renderer());
-    std::vector<SDL_Vertex> v;
+    SDL_Renderer* r = eng->renderer();
+    auto atlas = makeAtlas(r);
+    auto ms = movers(n);
+    double scale = eng->outputScale();
+    std::vector<SDL_Vertex> v(static_cast<size_t>(n) * 4);
     std::vector<int> idx;
-    for (int i = 0; i < SPRITES; ++i) {
-        float x = float(i * 7 % 1200), y = float(i * 13 % 700), a = float(i * 0.05), c = std::cos(a) * 32, s = std::sin(a) * 32;
-        int base = int(v.size());
-        SDL_Color col{255, 255, 255, 255};
-        v.push_back({{x, y}, col, {0, 0}});
-        v.push_back({{x + c, y + s}, col, {1, 0}});
-        v.push_back({{x + c - s, y + s + c}, col, {1, 1}});
-        v.push_back({{x - s, y + c}, col, {0, 1}});
-        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    for (int i = 0; i < n; ++i)
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(i * 4 + k);
+    auto t0 = Clock::now();
+    for (int f = 0; f < frames; ++f) {
+        for (int i = 0; i < n; ++i) {
+            double x, y, rot;
+            step(ms[static_cast<size_t>(i)], x, y, rot, f);
+            double c = std::cos(rot) * scale, s = std::sin(rot) * scale;
+            float u0 = float((i % 8) * 32) / 256.f, u1 = u0 + 32.f / 256.f;
+            const double corners[4][2] = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}};
+            const float uv[4][2] = {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
+            for (int k = 0; k < 4; ++k) {
+                auto& vert = v[static_cast<size_t>(i * 4 + k)];
+                vert.position.x = float(x * scale + c * corners[k][0] - s * corners[k][1]);
+                vert.position.y = float(y * scale + s * corners[k][0] + c * corners[k][1]);
+                vert.color = {255, 255, 255, 255};
+                vert.tex_coord = {uv[k][0], uv[k][1]};
+            }
+        }
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderGeometry(r, atlas->sdl(), v.data(), int(v.size()), idx.data(), int(idx.size()));
+        SDL_RenderPresent(r);
     }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(eng->renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(eng->renderer());
-        SDL_RenderGeometry(eng->renderer(), src->sdl(), v.data(), int(v.size()), idx.data(), int(idx.size()));
-        SDL_RenderPresent(eng->renderer());
-    }
-    state.SetItemsProcessed(state.iterations() * SPRITES);
+    return double(n) * frames / seconds(t0, Clock::now());
 }
-BENCHMARK(BM_RawGeometry)->Unit(benchmark::kMillisecond);
 
-mipo::app::Options headlessOptions() {
+mipo::app::Options headless() {
     mipo::app::Options o;
     o.headless = true;
     o.data = MIPO_BENCH_DATA_DIR;
@@ -97,35 +142,36 @@ mipo::app::Options headlessOptions() {
     return o;
 }
 
-// One logic frame of the whole game on the title screen.
-void BM_HeadlessTitleFrame(benchmark::State& state) {
+}  // namespace
+
+int main(int argc, char** argv) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    mipo::app::App app(headlessOptions());
+    engine::setLogSink([](const std::string&) {});
+    int sprites = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 120;
+
+    double raw = rawRate(sprites, frames);
+    double eng = engineRate(sprites, frames);
+    std::printf("sprites %d, frames %d, software renderer 1280x720\n", sprites, frames);
+    std::printf("raw SDL_RenderGeometry: %.0f sprites/s\n", raw);
+    std::printf("engine display list:    %.0f sprites/s\n", eng);
+
+    // Boot to the title, then the cost of one logic frame there.
+    auto t0 = Clock::now();
+    mipo::app::App app(headless());
     bool title = false;
     app.setEventSink([&](long long, const std::string& l) { title = title || l.rfind("screen GameStart", 0) == 0; });
     app.boot();
     for (int i = 0; i < 3000 && !title; ++i) app.frame();
-    for (int i = 0; i < 120; ++i) app.frame();
-    for (auto _ : state) app.frame();
+    double boot = seconds(t0, Clock::now());
+    for (int i = 0; i < 120; ++i) app.frame();  // the curtain has drawn back
+    constexpr int N = 3000;
+    auto t1 = Clock::now();
+    for (int i = 0; i < N; ++i) app.frame();
+    double frame = seconds(t1, Clock::now()) / N;
+    std::printf("headless boot to the title: %.0f ms (%lld frames)\n", boot * 1000, app.frameCount() - 120 - N);
+    std::printf("headless logic frame on the title: %.1f us\n", frame * 1e6);
+    std::printf("engine/raw ratio %.2f\n", eng / raw);
+    return 0;
 }
-BENCHMARK(BM_HeadlessTitleFrame)->Unit(benchmark::kMicrosecond);
-
-// From a fresh start to the title screen, headless.
-void BM_BootToTitle(benchmark::State& state) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    long long frames = 0;
-    for (auto _ : state) {
-        mipo::app::App app(headlessOptions());
-        bool title = false;
-        app.setEventSink([&](long long, const std::string& l) { title = title || l.rfind("screen GameStart", 0) == 0; });
-        app.boot();
-        for (int i = 0; i < 3000 && !title; ++i) app.frame();
-        frames = app.frameCount();
-    }
-    state.counters["frames"] = double(frames);
-}
-BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-}  // namespace
-
-BENCHMARK_MAIN();
