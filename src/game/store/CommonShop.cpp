@@ -45,6 +45,7 @@ void CommonShop::onInit() {
         if (video) video->setVisible(!MipoSDKConfig::getReview());
         bool anyFree = (share && share->visible()) || (video && video->visible());
         view::setShown(shop.get(), "mf", anyFree);
+        view::centreShown({video, share, view::part(shop.get(), "book")});
     }
     view::onButtons(this, [this](const std::string& n) { onTriggered(n); }, this);
 }

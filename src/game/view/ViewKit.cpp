@@ -79,6 +79,20 @@ bool pressSoundSwitch(const std::string& name, const engine::DisplayObject* pane
     return true;
 }
 
+void centreShown(const std::vector<engine::DisplayObjectPtr>& row) {
+    std::vector<engine::DisplayObject*> all, shown;
+    for (const auto& p : row)
+        if (p) {
+            all.push_back(p.get());
+            if (p->visible()) shown.push_back(p.get());
+        }
+    if (all.size() < 2 || shown.empty() || shown.size() == all.size()) return;
+    double first = all.front()->x(), last = all.back()->x();
+    double step = (last - first) / static_cast<double>(all.size() - 1);
+    double start = (first + last) / 2 - step * static_cast<double>(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i) shown[i]->setX(start + step * static_cast<double>(i));
+}
+
 bool frequencyDue(double count, const std::string& key, const std::string& defaultValue) {
     return MipoSDKConfig::frequencyHit(MipoSDKConfig::getOnlineString(key, defaultValue),
                                        static_cast<long long>(count));

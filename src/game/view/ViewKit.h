@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/Container.h"
 #include "engine/display/MovieClip.h"
@@ -30,6 +32,10 @@ void showSoundSwitch(const engine::DisplayObject* panel);
 // Handles a press of either switch button (both volumes follow it); false
 // for any other button.
 bool pressSoundSwitch(const std::string& name, const engine::DisplayObject* panel);
+
+// A row of evenly spaced parts (in their order, left to right): the shown
+// ones are laid out on the same spacing, centred where the whole row was.
+void centreShown(const std::vector<engine::DisplayObjectPtr>& row);
 
 // An advert frequency rule: the advert is due when `count` modulo the
 // remote value `key` is 0. The value must be a number; 0, a text that is
