@@ -262,9 +262,9 @@ def more_symbols(syms, cur, home, wid, sheets):
         {"name": "credits", "child": child("img_aboutCredits"), "keys": [
             {"frame": 0, "x": 0, "y": 40, "alpha": 0, "tween": "easeOutCubic"}, {"frame": 18, "y": 0, "alpha": 1}]},
         {"name": "mianze", "child": child("img_mianze", name="mianze"), "keys": [
-            {"frame": 0, "x": -330, "y": 250, "alpha": 0}, {"frame": 8, "alpha": 0, "tween": "linear"}, {"frame": 22, "alpha": 1}]},
+            {"frame": 0, "x": -440, "y": 250, "alpha": 0}, {"frame": 8, "alpha": 0, "tween": "linear"}, {"frame": 22, "alpha": 1}]},
         {"name": "weChat", "child": child("img_weChat", name="weChat"), "keys": [
-            {"frame": 0, "x": 250, "y": 250, "alpha": 0}, {"frame": 12, "alpha": 0, "tween": "linear"}, {"frame": 26, "alpha": 1}]}]}
+            {"frame": 0, "x": 140, "y": 250, "alpha": 0}, {"frame": 12, "alpha": 0, "tween": "linear"}, {"frame": 26, "alpha": 1}]}]}
     syms["spr_about"] = {"children": [
         tex("tex_patternBg"), tex("tex_aboutPaper", 294, 116), child("img_aboutTitle", 800, 110),
         child("mc_aboutList", 800, 250, name="list"), child("btn_back", 110, 20, name="back")]}

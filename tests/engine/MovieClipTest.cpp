@@ -67,7 +67,7 @@ TEST_F(MovieClips, LoopingSegmentsWrapAndClipsOffStageStandStill) {
     EXPECT_FALSE(mc->isPlaying());
 }
 
-TEST_F(MovieClips, CodeChangesSurviveFramesThatDoNotMoveTheElement) {
+TEST_F(MovieClips, CodeChangesSurviveFramesThatDoNotChangeTheProperty) {
     auto mc = makeClip();
     stage().addChild(mc);
     mc->gotoAndPlay("close");
@@ -78,7 +78,9 @@ TEST_F(MovieClips, CodeChangesSurviveFramesThatDoNotMoveTheElement) {
     frames(3);
     EXPECT_DOUBLE_EQ(b->x(), 40);
     auto a = mc->childByName("a");
-    a->setY(99);  // a moves every frame: the timeline wins
+    a->setX(99);  // a's x changes every frame: the timeline wins
+    a->setY(99);  // its y never changes: the code's value stays
     frames(1);
-    EXPECT_DOUBLE_EQ(a->y(), 0);
+    EXPECT_DOUBLE_EQ(a->x(), mc->currentFrame());
+    EXPECT_DOUBLE_EQ(a->y(), 99);
 }

@@ -89,12 +89,6 @@ void MovieClip::setFrame(int f) {
     }
 }
 
-namespace {
-bool samePlacement(const Placement& a, const Placement& b) {
-    return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation &&
-           a.alpha == b.alpha;
-}
-}  // namespace
 
 void MovieClip::showFrame() {
     _applied.resize(_elements.size());
@@ -107,18 +101,18 @@ void MovieClip::showFrame() {
         auto& e = _elements[static_cast<size_t>(p.element)];
         if (shown[static_cast<size_t>(p.element)]) continue;
         shown[static_cast<size_t>(p.element)] = true;
-        // As on a timeline, an element that stays where the last frame put it
-        // keeps what code did to it; only a change of placement moves it.
+        // As on a timeline, a property that stays where the last frame put it
+        // keeps what code did to it; only a change of the property moves it.
         auto& last = _applied[static_cast<size_t>(p.element)];
         bool entering = e->parent() != this;
-        if (entering || !last || !samePlacement(*last, p)) {
-            e->setPosition(p.x, p.y);
-            e->setScaleX(p.scaleX);
-            e->setScaleY(p.scaleY);
-            e->setRotation(p.rotation);
-            e->setAlpha(p.alpha);
-            last = p;
-        }
+        bool all = entering || !last;
+        if (all || p.x != last->x) e->setX(p.x);
+        if (all || p.y != last->y) e->setY(p.y);
+        if (all || p.scaleX != last->scaleX) e->setScaleX(p.scaleX);
+        if (all || p.scaleY != last->scaleY) e->setScaleY(p.scaleY);
+        if (all || p.rotation != last->rotation) e->setRotation(p.rotation);
+        if (all || p.alpha != last->alpha) e->setAlpha(p.alpha);
+        last = p;
         if (entering) addChildAt(e, index);
         else if (childIndex(e.get()) != index) setChildIndex(e.get(), index);
         ++index;

@@ -26,6 +26,7 @@ void GameAbout::onInit() {
         bool hideWeChat =
             MipoSDKConfig::getOnlineString("isShowLink", "true") == "false" || MipoSDKConfig::getReview();
         view::setShown(list.get(), "weChat", !hideWeChat);
+        view::centreShown({list->elementByName("mianze"), list->elementByName("weChat")});
     }
 
     view::onButtons(pic.get(), [](const std::string& n) {
