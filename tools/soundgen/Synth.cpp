@@ -100,6 +100,16 @@ Vowel vowelAt(const FormantDesc& f, double t, double noteDur)
     return vowelOf(f.voice, v.back().vowel);
 }
 
+// The largest absolute sample over every channel of a bus.
+double busPeak(const std::vector<std::vector<float>>& bus)
+{
+    double peak = 0;
+    for (const auto& ch : bus)
+        for (float x : ch)
+            peak = std::max(peak, double(std::fabs(x)));
+    return peak;
+}
+
 void applyEffects(const std::vector<EffectDesc>& effects, std::vector<std::vector<float>>& bus)
 {
     size_t n = bus[0].size();
@@ -131,10 +141,7 @@ void applyEffects(const std::vector<EffectDesc>& effects, std::vector<std::vecto
         }
         case EffectType::Drive: {
             // Relative to the bus's own peak, so the amount means the same at any level.
-            double peak = 0;
-            for (auto& ch : bus)
-                for (float x : ch)
-                    peak = std::max(peak, double(std::fabs(x)));
+            double peak = busPeak(bus);
             if (peak <= 0)
                 break;
             double norm = std::tanh(e.amount);
@@ -155,10 +162,7 @@ void applyEffects(const std::vector<EffectDesc>& effects, std::vector<std::vecto
         case EffectType::Limiter: {
             // Look-ahead peak limiter, channels linked; the threshold is
             // relative to the bus's peak.
-            double peak = 0;
-            for (auto& ch : bus)
-                for (float x : ch)
-                    peak = std::max(peak, double(std::fabs(x)));
+            double peak = busPeak(bus);
             if (peak <= 0)
                 break;
             double thr = peak * dbToGain(e.threshold);
