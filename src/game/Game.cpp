@@ -147,7 +147,11 @@ void Game::startGame(const std::string& levelCalss, bool isReset) {
             removeAll();
             auto level = Include::create(levelCalss);
             if (!level) {
+                // Not a level of this build: back to the level select rather
+                // than leaving the player behind a closed curtain.
                 log("开始游戏关卡", levelCalss, "失败", "no such level class");
+                pushScreen(screenByName("GameSelect"), {});
+                showMessage(LEVEL_NOT_READY);
                 return;
             }
             if (isReset) level->onReset();

@@ -118,6 +118,9 @@ public:
     static int getPhotoCount(const std::string& levelTag);
     static std::string escapeImageName(std::string str);
 
+    // The toast when a level class is not part of this build.
+    static constexpr const char* LEVEL_NOT_READY = "这一关还在制作中，敬请期待！";
+
     // Losses counted toward the next loss advert.
     static int _loseTimes;
 
