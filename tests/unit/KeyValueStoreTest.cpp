@@ -373,8 +373,13 @@ TEST_F(KeyValueStoreTest, KilledWriterNeverLeavesATornStore)
             sum += counter * 7 + j;
         return sum;
     };
+    // The writer reports its first flush on `ready`, so that some kills are
+    // sure to land after one, however slow the machine.
+    int ready[2] = {-1, -1};
     auto writer = [&]() {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::signal(SIGPIPE, SIG_IGN);  // the parent may have stopped listening
+        bool told = false;
         KeyValueStore store(folder, STORE_ID, [](const std::string&) {});
         int32_t counter = engine::storeToInt32(store.get("counter"));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -388,6 +393,11 @@ TEST_F(KeyValueStoreTest, KilledWriterNeverLeavesATornStore)
             store.set("check", static_cast<double>(checksum(counter)));
             store.set("counter", counter);
             store.flush();
+            if (!told) {
+                told = true;
+                char one = 1;
+                [[maybe_unused]] auto n = ::write(ready[1], &one, 1);
+            }
         }
         ::_exit(0);
     };
@@ -397,10 +407,17 @@ TEST_F(KeyValueStoreTest, KilledWriterNeverLeavesATornStore)
     int32_t lastCounter = 0;
     int leftoverTemps = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0)
             writer();
+        if (kill % 4 == 0) {
+            char one = 0;
+            ASSERT_EQ(::read(ready[0], &one, 1), 1) << "kill " << kill;
+        }
+        ::close(ready[0]);
+        ::close(ready[1]);
         ::usleep(static_cast<useconds_t>(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
