@@ -142,7 +142,6 @@ bool Engine::render(bool force) {
         Matrix native{ns, 0, 0, ns, (w - _cfg.deviceWidth * ns) / 2, (h - _cfg.deviceHeight * ns) / 2};
         _native->render(ctx, native, 1.0);
         ctx.flush();
-        _lastDrawCalls = ctx.drawCalls();
     }
     SDL_RenderPresent(_renderer);
     return true;

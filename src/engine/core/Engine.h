@@ -93,8 +93,6 @@ public:
     void dispatchStageEvent(const std::string& type);
     void dispatchAccelerometer(double x, double y, double z);
 
-    // Frame time measurements (for the benchmark).
-    int lastDrawCalls() const { return _lastDrawCalls; }
 
 private:
     void outputSize(int& w, int& h) const;
@@ -110,7 +108,6 @@ private:
     long long _frame = 0;
     bool _running = true;
     double _frameRate = 60;
-    int _lastDrawCalls = 0;
 };
 
 }  // namespace engine
