@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "support/DataFolder.h"
 #include "support/GameFixture.h"
 
 using namespace mipo;
@@ -15,8 +16,7 @@ namespace {
 // A copy of the game's data with one malformed bundle description and one
 // missing icon.
 fs::path damagedData() {
-    fs::path dir = fs::temp_directory_path() / ("mipo-damaged-" + std::to_string(getpid()));
-    fs::remove_all(dir);
+    auto dir = test::scratchFolder("damaged");
     fs::copy(MIPO_TEST_DATA_DIR, dir, fs::copy_options::recursive);
     std::ofstream(dir / "CommonShop/CommonShop.bytes", std::ios::trunc) << "{ not json";
     fs::remove(dir / "icon/7.png");

@@ -10,6 +10,7 @@
 #include "engine/audio/SoundMixer.h"
 #include "engine/display/Quad.h"
 #include "game/LevelRef.h"
+#include "support/DataFolder.h"
 #include "support/GameFixture.h"
 
 using namespace mipo;
@@ -27,10 +28,9 @@ public:
 
 // The game's data folder plus the fixture level's tables and sound.
 fs::path fixtureData() {
-    fs::path dir = fs::temp_directory_path() / ("mipo-level-fixture-" + std::to_string(getpid()));
-    fs::remove_all(dir);
+    auto dir = test::scratchFolder("level-fixture");
+    test::linkGameData(dir);
     fs::create_directories(dir / "FixtureLevel" / "sound");
-    for (auto& e : fs::directory_iterator(MIPO_TEST_DATA_DIR)) fs::create_directory_symlink(e.path(), dir / e.path().filename());
     for (const char* f : {"sound.xml", "tips.xml"})
         fs::copy_file(fs::path(MIPO_FIXTURE_DIR) / "FixtureLevel" / f, dir / "FixtureLevel" / f);
     fs::copy_file(fs::path(MIPO_TEST_DATA_DIR) / "CommonSound/common_sound_3.mp3", dir / "FixtureLevel/sound/pop.mp3");

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Clock.h"
 #include "game/LevelRef.h"
+#include "support/DataFolder.h"
 #include "support/GameFixture.h"
 
 using namespace mipo;
@@ -14,14 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path dataWithoutMenuArt() {
-    fs::path dir = fs::temp_directory_path() / ("mipo-screens-noart-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (auto& e : fs::directory_iterator(MIPO_TEST_DATA_DIR)) {
-        auto name = e.path().filename().string();
-        if (name == "CommonMenu" || name == "CommonShop") continue;
-        fs::create_directory_symlink(e.path(), dir / name);
-    }
+    auto dir = test::scratchFolder("screens-noart");
+    test::linkGameData(dir, {"CommonMenu", "CommonShop"});
     return dir;
 }
 
