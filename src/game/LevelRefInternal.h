@@ -18,6 +18,6 @@ inline std::string withPrefix(const std::string& prefix, const std::string& name
     return hasText(name, "_") ? name : prefix + name;
 }
 
-inline engine::Juggler& clock() { return engine::mainJuggler(); }
+inline engine::Animator& clock() { return engine::mainAnimator(); }
 
 }  // namespace mipo::levelref

@@ -40,25 +40,25 @@ void ToolsRef::onRemove() {
 }
 
 unsigned ToolsRef::setTimeout(double time, std::function<void()> func) {
-    unsigned id = engine::mainJuggler().delayCall(std::move(func), time, 1, engine::LifeBinding(this));
+    unsigned id = engine::mainAnimator().delayCall(std::move(func), time, 1, engine::LifeBinding(this));
     _timeout.push_back(id);
     return id;
 }
 
 unsigned ToolsRef::setTimeRepeat(double time, std::function<void()> func, int loop) {
     // A repeat count of 0 would run for ever; the callers always give one.
-    unsigned id = engine::mainJuggler().delayCall(std::move(func), time, loop < 1 ? 1 : loop, engine::LifeBinding(this));
+    unsigned id = engine::mainAnimator().delayCall(std::move(func), time, loop < 1 ? 1 : loop, engine::LifeBinding(this));
     _timeout.push_back(id);
     return id;
 }
 
 void ToolsRef::removeTimeout(unsigned id) {
     std::erase(_timeout, id);
-    engine::mainJuggler().removeCall(id);
+    engine::mainAnimator().removeCall(id);
 }
 
 void ToolsRef::removeAllTimeout() {
-    for (unsigned id : _timeout) engine::mainJuggler().removeCall(id);
+    for (unsigned id : _timeout) engine::mainAnimator().removeCall(id);
     _timeout.clear();
 }
 
@@ -69,7 +69,7 @@ std::shared_ptr<engine::Tween> ToolsRef::animate(const DisplayObjectPtr& obj, do
     for (const auto& [name, value] : props) tween->animate(name, value);
     tween->bindTo(this);
     if (run)
-        engine::mainJuggler().add(tween);
+        engine::mainAnimator().add(tween);
     else
         log("no run animate");
     return tween;
@@ -80,7 +80,7 @@ void ToolsRef::animates(const std::vector<DisplayObjectPtr>& objs, double time, 
     for (const auto& o : objs) animate(o, time, props, transition);
 }
 
-void ToolsRef::removeAnimate(const DisplayObject* obj) { engine::mainJuggler().removeTweens(obj); }
+void ToolsRef::removeAnimate(const DisplayObject* obj) { engine::mainAnimator().removeTweens(obj); }
 
 std::shared_ptr<engine::Tween> ToolsRef::setRunAction(const DisplayObjectPtr& obj, double time, int loop) {
     auto t = animate(obj, time, {{"rotation", -0.15}});

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anim/Juggler.h"
+#include "engine/anim/Animator.h"
 #include "engine/display/Container.h"
 #include "engine/input/Touch.h"
 #include "game/ScreenClass.h"

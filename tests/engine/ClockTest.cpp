@@ -16,15 +16,15 @@ TEST_F(Clock, TweenEasesRepeatsReversesAndCompletes) {
     auto t = std::make_shared<Tween>(q, 1.0, transitionByName("linear"));
     t->animate("x", 100).setDelay(0.5).setRepeatCount(2).setReverse(true).setOnComplete([&] { ++done; });
     clock().add(t);
-    clock().advanceTime(0.5);
+    clock().advance(0.5);
     EXPECT_DOUBLE_EQ(q->x(), 0);
-    clock().advanceTime(0.5);
+    clock().advance(0.5);
     EXPECT_NEAR(q->x(), 50, 1e-9);
-    clock().advanceTime(0.5);
+    clock().advance(0.5);
     EXPECT_NEAR(q->x(), 100, 1e-9);  // end of the first run
-    clock().advanceTime(0.5);
+    clock().advance(0.5);
     EXPECT_NEAR(q->x(), 50, 1e-9);   // coming back
-    clock().advanceTime(0.6);
+    clock().advance(0.6);
     EXPECT_NEAR(q->x(), 0, 1e-9);
     EXPECT_EQ(done, 1);
 
@@ -43,9 +43,9 @@ TEST_F(Clock, RemovingAnObjectsTweensStopsThem) {
     auto t = std::make_shared<Tween>(q, 1.0);
     t->animate("alpha", 0).setOnComplete([&] { done = true; });
     clock().add(t);
-    clock().advanceTime(0.5);
+    clock().advance(0.5);
     clock().removeTweens(q.get());
-    clock().advanceTime(1);
+    clock().advance(1);
     EXPECT_FALSE(done);
     EXPECT_NEAR(q->alpha(), 0.5, 1e-9);
 }
@@ -58,13 +58,13 @@ TEST_F(Clock, TimeScaleZeroFreezesCallsAndTweens) {
     int fired = 0;
     clock().delayCall([&] { ++fired; }, 0.5);
     clock().setTimeScale(0);
-    for (int i = 0; i < 120; ++i) clock().advanceTime(F);
+    for (int i = 0; i < 120; ++i) clock().advance(F);
     EXPECT_EQ(fired, 0);
     EXPECT_DOUBLE_EQ(q->x(), 0);
     clock().setTimeScale(1);
-    for (int i = 0; i < 29; ++i) clock().advanceTime(F);
+    for (int i = 0; i < 29; ++i) clock().advance(F);
     EXPECT_EQ(fired, 0);
-    clock().advanceTime(F * 1.01);
+    clock().advance(F * 1.01);
     EXPECT_EQ(fired, 1);
     EXPECT_NEAR(q->x(), 30, 0.02);
 }
@@ -75,7 +75,7 @@ TEST_F(Clock, DelayedAndRepeatedCallsCancelById) {
     auto idb = clock().delayCall([&] { ++b; }, 0.1);
     EXPECT_NE(ida, idb);
     clock().removeCall(idb);
-    for (int i = 0; i < 10; ++i) clock().advanceTime(0.1);
+    for (int i = 0; i < 10; ++i) clock().advance(0.1);
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 0);
     EXPECT_FALSE(clock().hasCall(ida));
@@ -90,7 +90,7 @@ TEST_F(Clock, CallbacksOfADisposedOwnerNeverRun) {
     t->animate("x", 1).bindTo(owner.get()).setOnComplete([&] { ++calls; });
     clock().add(t);
     owner->dispose();
-    for (int i = 0; i < 30; ++i) clock().advanceTime(F);
+    for (int i = 0; i < 30; ++i) clock().advance(F);
     EXPECT_EQ(calls, 0);
 
     // A tween whose target is gone is dropped without running anything.
@@ -99,6 +99,6 @@ TEST_F(Clock, CallbacksOfADisposedOwnerNeverRun) {
     t2->animate("x", 1).setOnComplete([&] { ++calls; });
     clock().add(t2);
     gone.reset();
-    for (int i = 0; i < 30; ++i) clock().advanceTime(F);
+    for (int i = 0; i < 30; ++i) clock().advance(F);
     EXPECT_EQ(calls, 0);
 }

@@ -20,6 +20,6 @@ protected:
         for (int i = 0; i < n; ++i) eng->step();
     }
     engine::Stage& stage() { return eng->stage(); }
-    engine::Juggler& clock() { return engine::mainJuggler(); }
+    engine::Animator& clock() { return engine::mainAnimator(); }
     std::unique_ptr<engine::Engine> eng;
 };

@@ -210,7 +210,7 @@ TEST_F(CommonBundlesTest, CurtainCoversThenClearsTheStage) {
     auto playSegment = [&](const char* label) {
         completions = 0;
         ASSERT_TRUE(mc->gotoAndPlay(label)) << label;
-        for (int i = 0; i < 200 && completions == 0; ++i) mc->advanceTime(1.0 / 60);
+        for (int i = 0; i < 200 && completions == 0; ++i) mc->advance(1.0 / 60);
         EXPECT_EQ(completions, 1) << label << " did not end";
         EXPECT_EQ(mc->currentLabel(), label);
     };

@@ -33,14 +33,14 @@ public:
     void onPlay() override { ++plays; }
 };
 
-double timeScale() { return engine::mainJuggler().timeScale(); }
+double timeScale() { return engine::mainAnimator().timeScale(); }
 
 }  // namespace
 
 class ScreensLayers : public test::GameFixture {
 protected:
     void SetUp() override {
-        engine::mainJuggler().setTimeScale(1);
+        engine::mainAnimator().setTimeScale(1);
         app::Options o;
         o.native = "fake";
         boot(o);
@@ -55,7 +55,7 @@ protected:
         frames(60);
     }
     void TearDown() override {
-        engine::mainJuggler().setTimeScale(1);
+        engine::mainAnimator().setTimeScale(1);
         level.reset();
         GameFixture::TearDown();
     }

@@ -30,7 +30,7 @@ public:
 class ScreensMissingArt : public test::GameFixture {
 protected:
     void SetUp() override {
-        engine::mainJuggler().setTimeScale(1);
+        engine::mainAnimator().setTimeScale(1);
         app::Options o;
         o.data = dataWithoutMenuArt();
         boot(o);
@@ -65,7 +65,7 @@ TEST_F(ScreensMissingArt, EveryScreenAndLayerDegradesToALogLine) {
         SCOPED_TRACE(layer);
         Game::pushClass(screenByName(layer));
         frames(60);
-        EXPECT_EQ(engine::mainJuggler().timeScale(), 1);
+        EXPECT_EQ(engine::mainAnimator().timeScale(), 1);
         EXPECT_FALSE(level->isPause());
     }
     EXPECT_TRUE(seen("removed GamePauseLayer"));

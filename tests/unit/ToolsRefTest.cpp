@@ -59,11 +59,11 @@ TEST_F(ToolsRefTest, AlignUsesStageEdgesAndConvertsIntoTheParent) {
 
 TEST_F(ToolsRefTest, DelayedCallsFreezeWithTheClockAndCancelTogether) {
     int fired = 0;
-    engine::mainJuggler().setTimeScale(0);
+    engine::mainAnimator().setTimeScale(0);
     screen->setTimeout(0.5, [&] { ++fired; });
     frames(120);
     EXPECT_EQ(fired, 0);
-    engine::mainJuggler().setTimeScale(1);
+    engine::mainAnimator().setTimeScale(1);
     frames(31);
     EXPECT_EQ(fired, 1);
 

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Juggler& mainJuggler() {
-    static Juggler j;
+Animator& mainAnimator() {
+    static Animator j;
     return j;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/anim/Juggler.h"
+#include "engine/anim/Animator.h"
 
 namespace engine {
 
 // The application's animation clock; movie clips register with it.
-Juggler& mainJuggler();
+Animator& mainAnimator();
 
 }  // namespace engine

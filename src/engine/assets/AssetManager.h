@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Juggler.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Bundle.h"
 
 struct SDL_Renderer;

@@ -196,7 +196,7 @@ DisplayObjectPtr Bundle::createSymbol(const std::string& linkage, int depth) con
                 auto& g = d["grid"];
                 grid = {g[0].get<double>(), g[1].get<double>(), g[2].get<double>(), g[3].get<double>()};
             }
-            auto s9 = std::make_shared<Scale9Image>(t, grid);
+            auto s9 = std::make_shared<NineSliceImage>(t, grid);
             s9->setSize(num(d, "width", t->width()), num(d, "height", t->height()));
             out = s9;
             break;

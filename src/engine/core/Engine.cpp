@@ -25,7 +25,7 @@ int Engine::designWidthFor(int w, int h) {
     return static_cast<int>((w - h) / scale + DESIGN_HEIGHT);
 }
 
-Juggler& Engine::juggler() { return mainJuggler(); }
+Animator& Engine::animator() { return mainAnimator(); }
 
 Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
     gCurrent = this;
@@ -75,7 +75,7 @@ Engine::~Engine() {
     }
     if (_native) _native->removeChildren(true);
     _native.reset();
-    mainJuggler().clear();
+    mainAnimator().clear();
     _touches.reset();
     _stage.reset();
     _assets.reset();
@@ -96,7 +96,7 @@ void Engine::step() {
     if (_running) {
         _touches->advance();
         _stage->broadcastEnterFrame(FRAME_TIME);
-        mainJuggler().advanceTime(FRAME_TIME);
+        mainAnimator().advance(FRAME_TIME);
         _assets->advance();
     }
     // Sound keeps its own time: it is muted, not frozen, in the background.
@@ -164,7 +164,7 @@ bool Engine::saveScreenshot(const std::filesystem::path& file) {
 void Engine::handleDeviceReset() {
     _assets->restoreTextures(_renderer);
     DisplayObject::setRenderDirty(true);
-    dispatchStageEvent(EventType::CONTEXT_CREATED);
+    dispatchStageEvent(EventType::DEVICE_RESTORED);
     dispatchStageEvent(EventType::TEXTURES_RESTORED);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/Juggler.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchProcessor.h"
@@ -58,7 +58,7 @@ public:
     // (the boot picture lives here).
     Container& nativeStage() { return *_native; }
     std::shared_ptr<Stage> stagePtr() { return _stage; }
-    Juggler& juggler();
+    Animator& animator();
     AssetManager& assets() { return *_assets; }
     SoundMixer& mixer() { return *_mixer; }
     TouchProcessor& touches() { return *_touches; }

@@ -22,7 +22,7 @@ inline constexpr const char* COMPLETE = "complete";
 inline constexpr const char* KEY_DOWN = "keyDown";
 inline constexpr const char* KEY_UP = "keyUp";
 inline constexpr const char* RESIZE = "resize";
-inline constexpr const char* CONTEXT_CREATED = "context3DCreate";
+inline constexpr const char* DEVICE_RESTORED = "deviceRestored";
 inline constexpr const char* TEXTURES_RESTORED = "texturesRestored";
 }  // namespace EventType
 

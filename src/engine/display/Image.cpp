@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void Scale9Image::render(RenderContext& ctx, const Matrix& m, double alpha) {
+void NineSliceImage::render(RenderContext& ctx, const Matrix& m, double alpha) {
     if (!_tex) return;
     const double s = _tex->scale();
     const Rect reg = _tex->region();

@@ -28,10 +28,10 @@ private:
 };
 
 // An image cut in nine parts: the corners keep their size when resized.
-class Scale9Image : public DisplayObject {
+class NineSliceImage : public DisplayObject {
 public:
     // grid: the centre rectangle in design units of the texture.
-    Scale9Image(TexturePtr tex, Rect grid) : _tex(std::move(tex)), _grid(grid) {
+    NineSliceImage(TexturePtr tex, Rect grid) : _tex(std::move(tex)), _grid(grid) {
         if (_tex) {
             _w = _tex->width();
             _h = _tex->height();

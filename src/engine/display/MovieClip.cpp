@@ -16,7 +16,7 @@ std::shared_ptr<MovieClip> MovieClip::create(std::shared_ptr<const Timeline> tim
     auto mc = std::make_shared<MovieClip>(std::move(timeline), std::move(elements), fps);
     // Adding children dispatches events, which needs the clip owned already.
     mc->showFrame();
-    mainJuggler().addAnimatable(mc);
+    mainAnimator().addAnimatable(mc);
     return mc;
 }
 
@@ -122,7 +122,7 @@ void MovieClip::showFrame() {
     changed();
 }
 
-void MovieClip::advanceTime(double seconds) {
+void MovieClip::advance(double seconds) {
     if (!_playing || disposed() || !isOnStage()) return;
     _accum += seconds * _fps;
     auto keep = shared_from_this();

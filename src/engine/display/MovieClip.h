@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Juggler.h"
+#include "engine/anim/Animator.h"
 #include "engine/display/Container.h"
 
 namespace engine {
@@ -60,7 +60,7 @@ public:
     // A child by instance name on any frame (the current frame's first).
     DisplayObjectPtr elementByName(const std::string& name) const;
 
-    void advanceTime(double seconds) override;
+    void advance(double seconds) override;
     void dispose() override;
 
 private:

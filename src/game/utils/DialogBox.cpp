@@ -117,7 +117,7 @@ double DialogBox::textHeight() const {
 }
 
 void DialogBox::resizeBackground() {
-    if (auto* s9 = dynamic_cast<engine::Scale9Image*>(_s9sprite.get())) {
+    if (auto* s9 = dynamic_cast<engine::NineSliceImage*>(_s9sprite.get())) {
         s9->setSize(_bgW, _bgH);
     } else if (auto* box = dynamic_cast<WidgetBox*>(_s9sprite.get())) {
         box->setSize(_bgW, _bgH);

@@ -38,7 +38,7 @@ void NameTips::build() {
 
     double w = _txt->textWidth() + 15;
     double h = 32;
-    if (auto* s9 = dynamic_cast<engine::Scale9Image*>(_bg.get())) {
+    if (auto* s9 = dynamic_cast<engine::NineSliceImage*>(_bg.get())) {
         s9->setSize(w, s9->height() > 0 ? s9->height() : h);
         h = s9->height();
     } else if (auto* box = dynamic_cast<WidgetBox*>(_bg.get())) {

@@ -13,7 +13,7 @@ RestoreTextureUtils::RestoreTextureUtils(engine::Engine& context, engine::Textur
         _picture->setX(-(picture->width() * s - W) / 2);
     }
     auto& stage = context.stage();
-    _created = stage.addEventListener(engine::EventType::CONTEXT_CREATED, [this](engine::Event&) {
+    _created = stage.addEventListener(engine::EventType::DEVICE_RESTORED, [this](engine::Event&) {
         if (!_runing) {
             _runing = true;
             return;

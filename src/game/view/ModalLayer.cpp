@@ -50,13 +50,13 @@ void ModalLayer::freezeOnArrival(const std::shared_ptr<engine::Tween>& slideIn) 
     slideIn->setOnComplete([this] {
         if (_released) return;
         _froze = true;
-        engine::mainJuggler().setTimeScale(0);
+        engine::mainAnimator().setTimeScale(0);
     });
 }
 
 void ModalLayer::release() {
     _released = true;
-    engine::mainJuggler().setTimeScale(1);
+    engine::mainAnimator().setTimeScale(1);
 }
 
 void ModalLayer::removeSelf() {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/Juggler.h"
+#include "engine/anim/Animator.h"
 #include "engine/display/Quad.h"
 #include "game/ToolsRef.h"
 

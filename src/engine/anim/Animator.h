@@ -14,7 +14,7 @@ namespace engine {
 class Animatable {
 public:
     virtual ~Animatable() = default;
-    virtual void advanceTime(double seconds) = 0;
+    virtual void advance(double seconds) = 0;
 };
 
 // Binds a callback to an object's lifetime: once the object is gone or
@@ -76,7 +76,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 
 // The animation clock: tweens, delayed and repeated calls, animatables, and
 // one global time scale (0 freezes everything).
-class Juggler {
+class Animator {
 public:
     using CallId = std::uint32_t;
 
@@ -96,7 +96,7 @@ public:
     void setTimeScale(double s) { _timeScale = s < 0 ? 0 : s; }
 
     // Advances by seconds × time scale.
-    void advanceTime(double seconds);
+    void advance(double seconds);
     void clear();
     std::size_t tweenCount() const { return _tweens.size(); }
 

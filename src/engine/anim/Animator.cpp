@@ -1,4 +1,4 @@
-#include "engine/anim/Juggler.h"
+#include "engine/anim/Animator.h"
 
 #include <algorithm>
 
@@ -80,41 +80,41 @@ bool Tween::advance(double seconds) {
     return false;
 }
 
-void Juggler::add(TweenPtr tween) {
+void Animator::add(TweenPtr tween) {
     if (tween && std::find(_tweens.begin(), _tweens.end(), tween) == _tweens.end()) _tweens.push_back(std::move(tween));
 }
 
-void Juggler::removeTween(const TweenPtr& tween) { std::erase(_tweens, tween); }
+void Animator::removeTween(const TweenPtr& tween) { std::erase(_tweens, tween); }
 
-void Juggler::removeTweens(const DisplayObject* target) {
+void Animator::removeTweens(const DisplayObject* target) {
     std::erase_if(_tweens, [&](const TweenPtr& t) {
         auto o = t->target();
         return !o || o.get() == target;
     });
 }
 
-bool Juggler::containsTweens(const DisplayObject* target) const {
+bool Animator::containsTweens(const DisplayObject* target) const {
     return std::any_of(_tweens.begin(), _tweens.end(), [&](const TweenPtr& t) { return t->target().get() == target; });
 }
 
-Juggler::CallId Juggler::delayCall(std::function<void()> fn, double seconds, int repeat, LifeBinding owner) {
+Animator::CallId Animator::delayCall(std::function<void()> fn, double seconds, int repeat, LifeBinding owner) {
     CallId id = _nextId++;
     if (_nextId == 0) _nextId = 1;
     _calls.push_back({id, std::move(fn), std::max(0.0, seconds), 0, std::max(0, repeat), owner});
     return id;
 }
 
-void Juggler::removeCall(CallId id) {
+void Animator::removeCall(CallId id) {
     std::erase_if(_calls, [id](const Call& c) { return c.id == id; });
 }
 
-bool Juggler::hasCall(CallId id) const {
+bool Animator::hasCall(CallId id) const {
     return std::any_of(_calls.begin(), _calls.end(), [id](const Call& c) { return c.id == id; });
 }
 
-void Juggler::addAnimatable(std::weak_ptr<Animatable> a) { _animatables.push_back(std::move(a)); }
+void Animator::addAnimatable(std::weak_ptr<Animatable> a) { _animatables.push_back(std::move(a)); }
 
-void Juggler::advanceTime(double seconds) {
+void Animator::advance(double seconds) {
     double dt = seconds * _timeScale;
     if (dt <= 0) return;
 
@@ -149,11 +149,11 @@ void Juggler::advanceTime(double seconds) {
 
     auto anims = _animatables;
     for (auto& w : anims)
-        if (auto a = w.lock()) a->advanceTime(dt);
+        if (auto a = w.lock()) a->advance(dt);
     std::erase_if(_animatables, [](const std::weak_ptr<Animatable>& w) { return w.expired(); });
 }
 
-void Juggler::clear() {
+void Animator::clear() {
     _tweens.clear();
     _calls.clear();
     _animatables.clear();
