@@ -1,5 +1,7 @@
 #include "automation/ScriptRunner.h"
 
+#include "engine/core/Log.h"
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -65,6 +67,7 @@ void ScriptRunner::onEvent(long long frame, const std::string& line) {
                            std::to_string(static_cast<int>(engine::Engine::DESIGN_HEIGHT)));
     }
     _lines.push_back(line);
+    if (_artError.empty() && line.rfind(std::string("log ") + engine::ART_ERROR, 0) == 0) _artError = line.substr(4);
     std::fprintf(_out, "[%lld] %s\n", frame, line.c_str());
     std::fflush(_out);
 }
@@ -210,6 +213,12 @@ int ScriptRunner::run(const Script& script) {
             return 1;
         }
         if (!exec(c)) return 1;
+        // Art that the game asked for and the bundles lack fails the script at
+        // the command during which it showed.
+        if (!_artError.empty()) {
+            fail(c, _artError);
+            return 1;
+        }
     }
     return 0;
 }

@@ -45,6 +45,7 @@ private:
     std::FILE* _out;
     std::vector<std::string> _lines;
     size_t _untilFrom = 0;
+    std::string _artError;  // the first art error line, which fails the script
     bool _stagePrinted = false;
     struct FingerPos {
         bool down = false;

@@ -329,6 +329,7 @@ void LevelRef::onRemove() {
     Game::stopBGSound();
     Game::clearAllSoundChannel();
     removeAllTimeout();
+    cancelRoutes();
     // Tweens of the scene stop too, so no completion acts on the removed level.
     std::function<void(engine::DisplayObject*)> stopTweens = [&](engine::DisplayObject* o) {
         clock().removeTweens(o);

@@ -10,6 +10,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
+#include "game/Route.h"
 #include "game/ToolsRef.h"
 
 namespace pugi {
@@ -144,6 +145,63 @@ public:
     void updateNameTipsPoint(const DisplayObjectPtr& display, double xz, double yz);
     std::shared_ptr<NameTips> getNameTips(const DisplayObject* display) const;
 
+    // --- level kit: routes, parts, taps and drops ---
+    // A route has begun; the tap table and the drop drags ignore the player from then on.
+    bool isOver = false;
+    // A new route owned by the level (for sequences that are not a route of
+    // their own: a win's lead-in, a countdown, a side line of a route).
+    Route& route();
+    // The one route of a play: sets isOver; once it is set, an inert route
+    // that does nothing is answered instead.
+    Route& beginRoute();
+
+    // One named part of a scene, bound to a typed field by bindParts.
+    class Part {
+    public:
+        template <class T>
+        Part(std::string name, std::shared_ptr<T>& slot)
+            : _name(std::move(name)), _kind(kindName<T>()), _bind([&slot](const DisplayObjectPtr& o) {
+                  slot = std::dynamic_pointer_cast<T>(o);
+                  return slot != nullptr;
+              }) {}
+        const std::string& name() const { return _name; }
+        const char* kind() const { return _kind; }
+        bool bind(const DisplayObjectPtr& o) const { return _bind(o); }
+
+    private:
+        template <class T>
+        static const char* kindName() {
+            if constexpr (std::is_same_v<T, engine::MovieClip>) return "movie clip";
+            else if constexpr (std::is_same_v<T, engine::Image>) return "image";
+            else if constexpr (std::is_same_v<T, engine::Button>) return "button";
+            else if constexpr (std::is_same_v<T, engine::Sprite>) return "sprite";
+            else return "display object";
+        }
+        std::string _name;
+        const char* _kind;
+        std::function<bool(const DisplayObjectPtr&)> _bind;
+    };
+    // Finds each part under root by instance name and stores it in its field.
+    // Every part that is missing or of another kind gets an art error line;
+    // answers whether all were found.
+    bool bindParts(const DisplayObject* root, std::initializer_list<Part> parts);
+
+    // When a tap counts: as the finger goes down, or as it lifts (on the object
+    // where the touch began, wherever the finger is by then).
+    enum class TapPhase { Began, Ended };
+    using TapTable = std::vector<std::pair<std::string, std::function<void()>>>;
+    // The level's tap targets by the touched part's name, or its parent's when
+    // it has none; ignored once isOver is set.
+    void onTaps(TapTable table, TapPhase phase = TapPhase::Began);
+    // The name a tap table reads for a touched object.
+    static std::string tapName(const DisplayObject* target);
+
+    // Makes obj draggable. On release, `onDrop` decides (answering true when
+    // it took the drop); a drop it refuses goes back to where obj lay when
+    // this was called, over `backTime` seconds (0: at once), at its old depth.
+    // Once isOver is set the object no longer moves.
+    void dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDrop, double backTime = 0.15);
+
     // --- virtual key pad (on the root, above the level) ---
     std::shared_ptr<GameVirtualKey> openVirtualKey(std::function<void(const std::string&)> func);
     std::shared_ptr<GameVirtualKey> getVirtualKey() const { return _gameKey; }
@@ -205,6 +263,8 @@ private:
         std::vector<std::function<void()>> actions;
         int last = -1;
     };
+    // Drops every pending step of every route (removal, restart).
+    void cancelRoutes();
     void onProgress(double r);
     void readTables();
     void loadCommonSounds();
@@ -221,6 +281,7 @@ private:
     std::vector<DisplayObjectPtr> hideWidgets();
     void showWidgets(const std::vector<DisplayObjectPtr>& hidden);
 
+    std::vector<RoutePtr> _routes;
     std::map<const engine::MovieClip*, ScriptRecord> _scripts;
     std::vector<std::weak_ptr<FrameObject>> _frameSprites;
     std::shared_ptr<pugi::xml_document> _soundConfig, _tipsConfig;

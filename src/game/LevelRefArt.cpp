@@ -1,4 +1,6 @@
 #include "game/LevelRef.h"
+
+#include "engine/core/Log.h"
 #include "game/LevelRefInternal.h"
 
 #include <cmath>
@@ -37,6 +39,7 @@ engine::DisplayObjectPtr LevelRef::createFromBundles(const std::string& linkage,
     for (const auto& b : store.bundles())
         if (b->has(linkage, kind)) return b->create(linkage);
     log("找不到素材", linkage);
+    engine::artFault(levelTag() + ": no loaded bundle holds \"" + linkage + "\"");
     return nullptr;
 }
 

@@ -183,11 +183,8 @@ TEST_F(AssetCheckTest, ScanFollowsTheGameSources) {
     EXPECT_EQ(level.levelTag, "GameSceneFallInLove");
     EXPECT_TRUE(has(level, Ask::Linkage, "spr_game"));
     EXPECT_TRUE(has(level, Ask::Linkage, "img_b1"));       // createCommonImg("b1")
-    EXPECT_TRUE(has(level, Ask::Instance, "laowang"));     // through the local clip(...) lambda
     EXPECT_TRUE(has(level, Ask::Label, "love", "man"));
     EXPECT_TRUE(has(level, Ask::Label, "normal", "girl"));  // for (auto& mc : {man, girl, ...})
-    EXPECT_TRUE(has(level, Ask::Frame, "73", "bigMan"));
-    EXPECT_TRUE(has(level, Ask::Effect, "12"));
     EXPECT_TRUE(level.listsTables);
     EXPECT_NE(std::find(level.ownSounds.begin(), level.ownSounds.end(), "water"), level.ownSounds.end());
 

@@ -152,7 +152,9 @@ TEST_F(LevelBase, WinsUnlockTheNextLevelAndPayOnlyTheFirstTime) {
         auto l = addLevel(c.tag);
         l->gameWin("赢了");
         EXPECT_EQ(Game::readInt("gold"), c.goldAfter) << c.tag;
-        if (*c.unlocked) EXPECT_TRUE(Game::readBoolean(c.unlocked)) << c.tag;
+        if (*c.unlocked) {
+            EXPECT_TRUE(Game::readBoolean(c.unlocked)) << c.tag;
+        }
         Game::root()->removeChild(l.get(), true);
     }
 }

@@ -214,7 +214,9 @@ TEST_F(ScreensLayers, HintTabsFollowTheUnlockCount) {
         EXPECT_EQ(text(main, "tipsWord"), word);
         EXPECT_EQ(shown(main, "buy"), c.buy);
         EXPECT_EQ(shown(main, "buyTxt"), c.buy);
-        if (c.buy) EXPECT_EQ(text(main, "buyTxt"), c.price);
+        if (c.buy) {
+            EXPECT_EQ(text(main, "buyTxt"), c.price);
+        }
         EXPECT_FALSE(shown(main, "share")) << "\"open_share\" absent";
         EXPECT_EQ(shown(main, "lock2"), c.unlocked < 1);
         EXPECT_EQ(shown(main, "lock3"), c.unlocked < 2);

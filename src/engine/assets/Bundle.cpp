@@ -90,6 +90,7 @@ bool Bundle::setDescription(const std::string& text, std::string& error) {
         else if (k == "movieclip") {
             s.kind = SymbolKind::MovieClip;
             auto tl = std::make_shared<Timeline>();
+            tl->symbol = linkage;
             auto frames = d.find("frames");
             if (frames != d.end() && frames->is_array())
                 for (auto& f : *frames) {

@@ -21,4 +21,6 @@ void logLine(const std::string& line) {
     }
 }
 
+void artFault(const std::string& what) { logLine(ART_ERROR + what); }
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Clock.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -55,26 +56,47 @@ DisplayObjectPtr MovieClip::elementByName(const std::string& n) const {
 void MovieClip::play() { _playing = true; }
 void MovieClip::stop() { _playing = false; }
 
-bool MovieClip::gotoAndPlay(const std::string& label) {
+std::string MovieClip::describe() const {
+    std::string d = "clip \"" + (name().empty() ? std::string("(unnamed)") : name()) + "\"";
+    if (!_timeline->symbol.empty()) d += " (" + _timeline->symbol + ")";
+    return d;
+}
+
+int MovieClip::requireLabel(const std::string& label, const char* op) const {
     int f = labelFrame(label);
+    if (f < 0) artFault(std::string(op) + ": " + describe() + " has no label \"" + label + "\"");
+    return f;
+}
+
+bool MovieClip::requireFrame(int frame, const char* op) const {
+    if (frame >= 0 && frame < _timeline->frameCount) return true;
+    artFault(std::string(op) + ": " + describe() + " has no frame index " + std::to_string(frame) + " (" +
+             std::to_string(_timeline->frameCount) + " frames)");
+    return false;
+}
+
+bool MovieClip::gotoAndPlay(const std::string& label) {
+    int f = requireLabel(label, "gotoAndPlay");
     if (f < 0) return false;
     gotoAndPlay(f);
     return true;
 }
 
 void MovieClip::gotoAndPlay(int frame) {
+    requireFrame(frame, "gotoAndPlay");
     setFrame(frame);
     _playing = true;
 }
 
 bool MovieClip::gotoAndStop(const std::string& label) {
-    int f = labelFrame(label);
+    int f = requireLabel(label, "gotoAndStop");
     if (f < 0) return false;
     gotoAndStop(f);
     return true;
 }
 
 void MovieClip::gotoAndStop(int frame) {
+    requireFrame(frame, "gotoAndStop");
     setFrame(frame);
     _playing = false;
 }

@@ -20,6 +20,7 @@ struct FrameLabel {
 };
 
 struct Timeline {
+    std::string symbol;                          // linkage name, for diagnostics
     int frameCount = 1;
     std::vector<FrameLabel> labels;              // sorted by frame
     std::vector<std::vector<Placement>> frames;  // what each frame shows, in drawing order
@@ -67,6 +68,10 @@ private:
     void setFrame(int f);
     void showFrame();
     void segmentOf(int frame, int& start, int& end) const;
+    // The frame of a label, or -1 with an art error line.
+    int requireLabel(const std::string& label, const char* op) const;
+    bool requireFrame(int frame, const char* op) const;
+    std::string describe() const;
 
     std::shared_ptr<const Timeline> _timeline;
     std::vector<DisplayObjectPtr> _elements;

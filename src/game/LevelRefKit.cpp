@@ -1,0 +1,90 @@
+// The level kit: routes, part binding, the tap table and drop drags.
+#include "engine/core/Log.h"
+#include "engine/input/Touch.h"
+#include "game/Find.h"
+#include "game/LevelRef.h"
+
+namespace mipo {
+
+Route& LevelRef::route() {
+    _routes.push_back(std::make_shared<Route>(this, false));
+    return *_routes.back();
+}
+
+Route& LevelRef::beginRoute() {
+    if (isOver) {
+        _routes.push_back(std::make_shared<Route>(this, true));
+        return *_routes.back();
+    }
+    isOver = true;
+    return route();
+}
+
+void LevelRef::cancelRoutes() {
+    for (auto& r : _routes) r->cancel();
+    _routes.clear();
+}
+
+bool LevelRef::bindParts(const DisplayObject* root, std::initializer_list<Part> parts) {
+    bool all = true;
+    for (const auto& p : parts) {
+        auto o = root ? findByName(root, p.name()) : nullptr;
+        if (p.bind(o)) continue;
+        all = false;
+        engine::artFault(levelTag() + ": " + (o ? "part \"" + p.name() + "\" is not a " + p.kind()
+                                                : "no " + std::string(p.kind()) + " \"" + p.name() + "\" in the scene"));
+    }
+    return all;
+}
+
+std::string LevelRef::tapName(const DisplayObject* target) {
+    if (!target) return {};
+    if (!target->name().empty() || !target->parent()) return target->name();
+    return target->parent()->name();
+}
+
+void LevelRef::onTaps(TapTable table, TapPhase phase) {
+    auto touchPhase = phase == TapPhase::Began ? engine::TouchPhase::Began : engine::TouchPhase::Ended;
+    addEventListener(engine::EventType::TOUCH, [this, table = std::move(table), touchPhase](engine::Event& e) {
+        if (isOver) return;
+        const auto* t = static_cast<engine::TouchEvent&>(e).getTouch(this, touchPhase);
+        if (!t) return;
+        std::string name = tapName(t->target.lock().get());
+        if (name.empty()) return;
+        for (const auto& [target, action] : table)
+            if (target == name) {
+                if (action) action();
+                return;
+            }
+    });
+}
+
+void LevelRef::dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDrop, double backTime) {
+    if (!obj) return;
+    std::weak_ptr<DisplayObject> weak = obj;
+    engine::Point home{obj->x(), obj->y()};
+    auto depth = std::make_shared<int>(getZIndex(obj.get()));
+    setDragEvent(
+        obj,
+        [this, weak, home, depth, onDrop = std::move(onDrop), backTime](DisplayObject*) {
+            auto o = weak.lock();
+            if (!o || isOver) return;
+            if (onDrop && onDrop()) return;
+            if (getZIndex(o.get()) != *depth) setZIndex(o.get(), *depth);
+            if (backTime > 0)
+                animate(o, backTime, {{"x", home.x}, {"y", home.y}});
+            else
+                o->setPosition(home.x, home.y);
+        },
+        [this, weak, depth] {
+            auto o = weak.lock();
+            if (!o) return;
+            if (isOver) {
+                removeDragEvent(o.get());
+                return;
+            }
+            *depth = getZIndex(o.get());
+        });
+}
+
+}  // namespace mipo
