@@ -67,7 +67,7 @@ void ScriptRunner::onEvent(long long frame, const std::string& line) {
                            std::to_string(static_cast<int>(engine::Engine::DESIGN_HEIGHT)));
     }
     _lines.push_back(line);
-    if (_artError.empty() && line.rfind(std::string("log ") + engine::ART_ERROR, 0) == 0) _artError = line.substr(4);
+    if (_artError.empty() && line.rfind(engine::ART_ERROR, 0) == 0) _artError = line;
     std::fprintf(_out, "[%lld] %s\n", frame, line.c_str());
     std::fflush(_out);
 }

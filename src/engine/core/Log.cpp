@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/EventLog.h"
+
 namespace engine {
 
 namespace {
@@ -21,6 +23,10 @@ void logLine(const std::string& line) {
     }
 }
 
-void artFault(const std::string& what) { logLine(ART_ERROR + what); }
+// Logged, and always printed as an event line of its own.
+void artFault(const std::string& what) {
+    logLine(ART_ERROR + what);
+    emitEvent(ART_ERROR + what);
+}
 
 }  // namespace engine

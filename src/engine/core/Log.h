@@ -11,8 +11,8 @@ void setLogSink(LogSink sink);
 void logLine(const std::string& line);
 
 // Art that code asks for and a bundle does not hold (a missing part, label or
-// frame). Every such line starts with ART_ERROR, so tests and play scripts
-// can refuse a build whose art is wrong.
+// frame): a log line and an event line, both starting with ART_ERROR, so
+// tests and play scripts can refuse a build whose art is wrong.
 inline constexpr const char* ART_ERROR = "art error: ";
 void artFault(const std::string& what);
 

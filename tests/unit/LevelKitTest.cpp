@@ -1,0 +1,169 @@
+// The level kit: routes run in order and die with their level, parts and
+// labels that the art lacks are named, every registered level builds with
+// its art complete, and a restart in the middle of a route leaves nothing of
+// the old route behind.
+#include <algorithm>
+
+#include "automation/ScriptParser.h"
+#include "automation/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/display/Quad.h"
+#include "game/level/Include.h"
+#include "support/WidgetLevel.h"
+
+using namespace mipo;
+
+namespace {
+std::vector<std::string> artErrors(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+        if (l.rfind(engine::ART_ERROR, 0) == 0) out.push_back(l);
+    return out;
+}
+}  // namespace
+
+class LevelKit : public test::WidgetFixture {
+protected:
+    // Runs frames for s seconds of game time.
+    void run(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+};
+
+TEST_F(LevelKit, RouteRunsItsStepsInOrderOnTheLevelClock) {
+    std::vector<std::string> log;
+    auto box = std::make_shared<engine::Quad>(10, 10);
+    level->addChild(box);
+    auto& r = level->beginRoute();
+    EXPECT_TRUE(level->isOver);
+    r.then([&] { log.push_back("a"); })
+        .meanwhile([&](Route& side) { side.wait(0.5).then([&] { log.push_back("side"); }); })
+        .wait(0.25)
+        .then([&] { log.push_back("b"); })
+        .tween(box, 0.5, {{"x", 100}})
+        .then([&] { log.push_back("c@" + std::to_string(static_cast<int>(box->x()))); })
+        .step([&](Route::Next next) { level->setTimeout(0.25, next); })
+        .lose("输了");
+    EXPECT_EQ(log, std::vector<std::string>{"a"});  // the first step runs at once
+    run(0.3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    run(0.3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "side"}));
+    EXPECT_EQ(level->outcome(), "none");
+    run(0.3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "side", "c@100"}));
+    run(0.3);
+    EXPECT_EQ(level->outcome(), "lose");
+    EXPECT_TRUE(r.finished());
+}
+
+TEST_F(LevelKit, SecondRouteIsInertAndRemovalDropsPendingSteps) {
+    int first = 0, second = 0;
+    level->beginRoute().wait(0.5).then([&] { ++first; });
+    auto& again = level->beginRoute().then([&] { ++second; });
+    EXPECT_TRUE(again.inert());
+    EXPECT_EQ(second, 0);
+    Game::root()->removeChild(level.get(), true);
+    run(1);
+    EXPECT_EQ(first, 0);
+}
+
+TEST_F(LevelKit, MissingPartsLabelsAndFramesAreNamed) {
+    auto clip = level->createCommonMovieClip("boom");
+    ASSERT_TRUE(clip);
+    clip->setName("boom");
+    level->addChild(clip);
+    engine::MovieClipPtr found, absent;
+    std::shared_ptr<engine::Image> wrongKind;
+    EXPECT_FALSE(level->bindParts(level.get(), {{"boom", found}, {"nothere", absent}, {"boom", wrongKind}}));
+    EXPECT_EQ(found, clip);
+    EXPECT_FALSE(clip->gotoAndPlay("no-such-label"));
+    clip->gotoAndStop(clip->totalFrames() + 5);
+    level->route().untilEnd(clip, "also-missing").then([] {});
+    auto errors = artErrors(lines);
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_NE(errors[0].find("\"nothere\""), std::string::npos);
+    EXPECT_NE(errors[1].find("\"boom\" is not a image"), std::string::npos);
+    EXPECT_NE(errors[2].find("\"no-such-label\""), std::string::npos);
+    EXPECT_NE(errors[3].find("frame index"), std::string::npos);
+    EXPECT_NE(errors[4].find("\"also-missing\""), std::string::npos);
+}
+
+TEST_F(LevelKit, TapTableReadsTheParentsNameAndStopsOnceARouteBegins) {
+    auto part = std::make_shared<engine::Quad>(100, 100);
+    auto holder = std::make_shared<engine::Sprite>();
+    holder->setName("door");
+    holder->addChild(part);
+    holder->setPosition(200, 200);
+    level->addChild(holder);
+    int taps = 0;
+    level->onTaps({{"door", [&] { ++taps; }}});
+    touch(engine::TouchPhase::Began, 250, 250);
+    touch(engine::TouchPhase::Ended, 250, 250);
+    EXPECT_EQ(taps, 1);
+    level->beginRoute();
+    touch(engine::TouchPhase::Began, 250, 250);
+    touch(engine::TouchPhase::Ended, 250, 250);
+    EXPECT_EQ(taps, 1);
+}
+
+// Every registered level builds from a fresh store with every part and label
+// its scene asks for.
+class EveryLevel : public test::GameFixture {};
+
+TEST_F(EveryLevel, BuildsWithoutArtErrors) {
+    bootToTitle();
+    for (const auto& e : Include::CLASS()) {
+        lines.clear();
+        Game::startGame(e.name);
+        EXPECT_TRUE(until("level " + e.name, 20)) << e.name << " did not build";
+        frames(120);
+        EXPECT_EQ(artErrors(lines), std::vector<std::string>{}) << e.name;
+    }
+}
+
+// A route begun, then the pause layer's replay: nothing of the old route may
+// happen in the restarted level. One row a route.
+struct MidRoute {
+    const char* level;
+    const char* begin;  // the play-script command that begins the route
+    double after;       // seconds the route runs before the restart
+};
+const MidRoute MID_ROUTES[] = {
+    {"GameSceneFallInLove", "tap bigMan", 2.5},
+    {"GameSceneFallInLove", "tap line", 0.8},
+    {"GameSceneFallInLove", "tap windows", 0.2},
+    {"GameSceneFallInLove", "drag guide to guideRect", 2},
+};
+
+class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
+
+TEST_P(RestartMidRoute, LeavesNothingOfTheOldRoute) {
+    const MidRoute& c = GetParam();
+    std::string tag = c.level;
+    std::string text = "start " + tag + "\nuntil level " + tag + " within 20\nwait 0.5\n" + c.begin + "\nwait " +
+                       std::to_string(c.after) +
+                       "\ntap pause\nuntil layer GamePauseLayer within 1\nwait 1\ntap f5\n"
+                       "until level " + tag + " within 5\nwait 20\n"
+                       "expect outcome none\nexpect unseen gameWin\nexpect unseen gameOver\n";
+    auto parsed = automation::parseScript(text);
+    ASSERT_TRUE(std::holds_alternative<automation::Script>(parsed));
+    app.reset();
+    app::Options o;
+    o.headless = true;
+    o.data = MIPO_TEST_DATA_DIR;
+    o.seed = 1;
+    app = std::make_unique<app::App>(o);
+    std::FILE* out = std::tmpfile();
+    automation::ScriptRunner runner(*app, out);
+    app->setEventSink([&](long long f, const std::string& l) { runner.onEvent(f, l); });
+    app->boot();
+    int rc = runner.run(std::get<automation::Script>(parsed));
+    app->setEventSink(nullptr);
+    std::rewind(out);
+    std::string printed;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, out)) printed += buf;
+    std::fclose(out);
+    EXPECT_EQ(rc, 0) << c.level << " / " << c.begin << "\n" << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RestartMidRoute, ::testing::ValuesIn(MID_ROUTES));
