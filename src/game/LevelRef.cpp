@@ -173,10 +173,17 @@ void LevelRef::refreshState() {
 // ---------------------------------------------------------------- frame loop
 
 void LevelRef::onFrame() {
-    for (auto it = _scripts.begin(); it != _scripts.end();) {
+    // An action may add or remove any clip's scripts, or all of them: walk a
+    // snapshot of the clips and look each record up afresh.
+    std::vector<const engine::MovieClip*> clips;
+    clips.reserve(_scripts.size());
+    for (const auto& [key, rec] : _scripts) clips.push_back(key);
+    for (const auto* key : clips) {
+        auto it = _scripts.find(key);
+        if (it == _scripts.end()) continue;
         auto clip = it->second.clip.lock();
         if (!clip) {
-            it = _scripts.erase(it);
+            _scripts.erase(it);
             continue;
         }
         auto& rec = it->second;
@@ -184,8 +191,6 @@ void LevelRef::onFrame() {
         auto k = std::find(rec.frames.begin(), rec.frames.end(), c);
         bool fire = c != rec.last && k != rec.frames.end();
         rec.last = c;
-        ++it;
-        // The action may add or remove scripts: run it after stepping on.
         if (fire) {
             auto action = rec.actions[static_cast<size_t>(k - rec.frames.begin())];
             action();

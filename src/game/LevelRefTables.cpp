@@ -1,4 +1,6 @@
 #include "game/LevelRef.h"
+
+#include "engine/core/Log.h"
 #include "game/LevelRefInternal.h"
 
 #include <cmath>
@@ -47,6 +49,7 @@ int LevelRef::playEffect(int id, std::function<void()> onSounded) {
     auto item = getSoundConfig(id);
     if (!item) {
         log("警告：sound.xml未配置id为" + std::to_string(id) + "的音效");
+        engine::artFault(levelTag() + ": sound.xml has no id " + std::to_string(id));
         return -1;
     }
     double start = std::trunc(item->attribute("start").as_double(0) * 1000);
@@ -76,6 +79,7 @@ std::shared_ptr<engine::SoundChannel> LevelRef::playEffectName(const std::string
     auto sound = Game::assets().sound(pname);
     if (!sound) {
         log("找不到音效", pname);
+        engine::artFault(levelTag() + ": the sound \"" + pname + "\" is not loaded");
         return nullptr;
     }
     auto ch = engine::Engine::current().mixer().play(sound, start, loop);
