@@ -45,7 +45,11 @@ int main(int argc, char** argv) {
         automation::ScriptRunner runner(app);
         app.setEventSink([&](long long frame, const std::string& line) { runner.onEvent(frame, line); });
         app.boot();
-        return runner.run(*script);
+        int rc = runner.run(*script);
+        // The runner dies before the app, whose shutdown still reports events
+        // (a modal layer left open leaves the display then).
+        app.setEventSink(nullptr);
+        return rc;
     }
     app.setEventSink([](long long frame, const std::string& line) { std::printf("[%lld] %s\n", frame, line.c_str()); });
     app.boot();
