@@ -1,5 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
+#include "engine/core/JsonFields.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -379,9 +381,9 @@ void KeyValueStore::load()
     if (!readAll(_file, text, err)) {
         reason = "cannot be read: " + errnoText(err);
     } else {
-        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json doc = parseJsonBounded(text);
         if (doc.is_discarded()) {
-            reason = "is not valid JSON";
+            reason = "is not valid JSON (or nests deeper than " + std::to_string(MAX_JSON_DEPTH) + ")";
         } else if (!doc.is_object() || doc.value("format", nlohmann::json()) != FORMAT_NAME) {
             reason = "is not a store file";
         } else if (doc.value("version", nlohmann::json()) != FORMAT_VERSION) {
