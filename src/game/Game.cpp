@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <pugixml.hpp>
 
@@ -236,8 +238,14 @@ int Game::getMaxPhotoCount(const std::string& levelTag) {
 
 // ---------------------------------------------------------------- gold, hints, unlocks
 
+int Game::saturatingAdd(int a, int b, int lo, int hi) {
+    long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, lo, hi));
+}
+
+// Gold stays within 0 and the largest int, whatever the store held.
 void Game::addGold(int num) {
-    save("gold", readInt("gold") + num);
+    save("gold", saturatingAdd(readInt("gold"), num, 0));
     if (_currentLevel) _currentLevel->refreshState();
 }
 
@@ -250,8 +258,7 @@ bool Game::consumeGold(int num) {
 int Game::getTips() { return read("tipsCount") ? readInt("tipsCount") : 3; }
 
 void Game::addTips(int i) {
-    int n = getTips() + i;
-    save("tipsCount", n < 0 ? 0 : n);
+    save("tipsCount", saturatingAdd(getTips(), i, 0));
 }
 
 bool Game::isUnlock(const std::string& levelTag) {

@@ -124,10 +124,13 @@ void LevelRef::loadCommonSounds() {
     int queued = 0;
     for (auto item : _soundConfig->child("sound").children("item")) {
         std::string s = item.attribute("sound").value();
-        auto slash = s.find('/');
-        if (slash == std::string::npos) continue;
-        int n = std::atoi(s.c_str() + slash + 1);
-        std::string path = "CommonSound/common_sound_" + std::to_string(n - 1) + ".mp3";
+        if (s.find('/') == std::string::npos) continue;
+        std::string name = commonSoundName(s);
+        if (name.empty()) {
+            log(_levetTag, "sound.xml: 无效的公共音效", s);
+            continue;
+        }
+        std::string path = "CommonSound/" + name + ".mp3";
         store.enqueue(path);
         log(path);
         _commonSound.push_back(s);
@@ -368,10 +371,8 @@ void LevelRef::releaseAssets() {
     store.removeBundle(_levetTag);
     store.removeXml("sound");
     store.removeXml("tips");
-    for (const auto& s : _commonSound) {
-        int n = std::atoi(s.c_str() + s.find('/') + 1);
-        store.removeSound("common_sound_" + std::to_string(n - 1));
-    }
+    for (const auto& s : _commonSound)
+        if (auto name = commonSoundName(s); !name.empty()) store.removeSound(name);
     store.removeSound(levelTag());
 }
 

@@ -55,8 +55,7 @@ int LevelRef::playEffect(int id, std::function<void()> onSounded) {
     double start = std::trunc(item->attribute("start").as_double(0) * 1000);
     int handle = ++_soundID;
     std::string name = item->attribute("sound").value();
-    if (auto slash = name.find('/'); slash != std::string::npos)
-        name = "common_sound_" + std::to_string(std::atoi(name.c_str() + slash + 1) - 1);
+    if (name.find('/') != std::string::npos) name = commonSoundName(name);
     int loop = item->attribute("loop").as_int(0);
     double delay = item->attribute("delay").as_double(0);
     if (delay == 0) {
