@@ -1,9 +1,10 @@
 #include "game/Game.h"
 
 #include <algorithm>
-
 #include <chrono>
 #include <pugixml.hpp>
+
+#include "engine/anim/Clock.h"
 
 #include "CONFIG.h"
 #include "engine/audio/SoundMixer.h"
@@ -76,6 +77,9 @@ void Game::initLevelConfig(std::shared_ptr<pugi::xml_document> xml) {
 
 void Game::startClass(const ScreenClass& cls, Data ret) {
     log("启动", cls ? cls.name : std::string("null"));
+    // A screen switch removes every layer, including one that froze the clock
+    // (pause, hints): the curtain must move.
+    engine::mainAnimator().setTimeScale(1);
     auto swap = [cls, ret] {
         removeAll();
         clearAllSoundChannel();
