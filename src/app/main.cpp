@@ -47,7 +47,12 @@ int main(int argc, char** argv) {
         automation::ScriptRunner runner(app);
         app.setEventSink([&](long long frame, const std::string& line) { runner.onEvent(frame, line); });
         app.boot();
-        int rc = runner.run(*script);
+        int rc;
+        try {
+            rc = runner.run(*script);
+        } catch (const StopRequested& stop) {
+            rc = 128 + stop.signal;
+        }
         // The runner dies before the app, whose shutdown still reports events
         // (a modal layer left open leaves the display then).
         app.setEventSink(nullptr);
@@ -56,7 +61,11 @@ int main(int argc, char** argv) {
     app.setEventSink([](long long frame, const std::string& line) { std::printf("[%lld] %s\n", frame, line.c_str()); });
     app.boot();
     if (opts.headless) {
-        for (long long i = 0; opts.frames < 0 || i < opts.frames; ++i) app.frame();
+        try {
+            for (long long i = 0; opts.frames < 0 || i < opts.frames; ++i) app.frame();
+        } catch (const StopRequested& stop) {
+            return 128 + stop.signal;
+        }
         return 0;
     }
     return app.runWindowed();
