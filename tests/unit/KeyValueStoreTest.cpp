@@ -389,6 +389,9 @@ TEST_F(KeyValueStoreTest, SecondInstanceLeavesTheFirstOnesFilesAlone)
 // left) is neither set aside as if it were damaged nor written over.
 TEST_F(KeyValueStoreTest, TransientReadFailureKeepsTheFileAsItIs)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer runtimes need descriptors of their own";
+#endif
     {
         KeyValueStore store = open();
         store.set("gold", 30);
