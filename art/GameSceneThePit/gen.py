@@ -50,7 +50,7 @@ CLOUD1 = (-215, -290)
 CLOUD2 = (-40, -205)
 
 # Where the slapped hero flies off in the hero clip (the class uses the same numbers).
-FLY = (-182, -338)
+FLY = (-182, -224)
 
 EARTH = "#c98d5a"
 EARTH_D = "#a86d42"
@@ -395,12 +395,12 @@ def hero_clip():
            {"frame": 12, "y": -240, "alpha": 1, "tween": "easeInSine"}, {"frame": 39, "y": -200, "alpha": 0}]
 
     # pa 40-114: crouch, leap, hang (index 61 held by the level), fall, lie dazed
-    apex = -150 / S
+    apex = -110 / S
     body += [k(40, "img_hero_normal", sx=1.05, sy=0.92, tween="easeOutSine"), k(49, sx=1.12, sy=0.8),
              k(50, "img_hero_jump", y=-20, tween="easeOutCubic"), k(59, y=apex * 0.97),
              k(60, "img_heroReach", y=apex), k(61, y=apex), k(62, y=apex),
              k(63, "img_hero_fall", y=apex - 120, rot=-20, tween="easeIn"), k(86, y=-120 + 40, rot=40),
-             k(87, "img_hero_die", x=10, y=-24, rot=0, tween="easeOutSine"), k(91, y=-44, tween="easeInSine"), k(95, y=-24),
+             k(87, "img_hero_die", x=60, y=-24, rot=0, tween="easeOutSine"), k(91, y=-44, tween="easeInSine"), k(95, y=-24),
              k(114)]
     fx += [{"frame": 40, "empty": True},
            {"frame": 60, "child": child("img_sweat"), "x": -80, "y": apex - 260, "alpha": 1},
@@ -446,7 +446,7 @@ def hero_clip():
              k(244, "img_goddessClimb", x=on_hands[0], y=on_hands[1], sx=-1),
              k(257, x=on_hands[0], y=on_hands[1], sx=-1, tween="easeOut"),
              k(258, "img_goddess_jump", x=on_hands[0] + 40, y=on_hands[1] - 60, sx=1, tween="easeOut"),
-             k(266, x=(on_hands[0] + rim_x) / 2, y=rim_y - 120, sx=1, tween="easeIn"),
+             k(266, x=(on_hands[0] + rim_x) / 2, y=rim_y - 70, sx=1, tween="easeIn"),
              k(275, x=rim_x, y=rim_y, sx=1),
              k(276, "img_goddessWave", x=rim_x, y=rim_y, sx=-1, rot=-4, tween="easeInOutSine"),
              k(282, rot=4, tween="easeInOutSine"), k(288, rot=-4, tween="easeInOutSine"), k(293, rot=0),

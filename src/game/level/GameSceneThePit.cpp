@@ -6,9 +6,9 @@ namespace {
 const char* TAG = "GameSceneThePit";
 
 // Where the slapped hero flies off, in the hero clip's own units (its origin
-// is at his feet): up against the pit's left wall, sliding down to the floor.
+// is at his feet): over the middle of the pit, sliding down into the hole he dug.
 constexpr double FLY_X = -182;
-constexpr double FLY_Y = -338;
+constexpr double FLY_Y = -224;
 }  // namespace
 
 GameSceneThePit::GameSceneThePit() : LevelRef(TAG, levelAssets(TAG, {"xiayu", "watu"})) {}
