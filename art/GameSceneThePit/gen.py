@@ -46,8 +46,8 @@ GIRL = (60, FEET)
 SHOVEL = (-112, FEET)
 SUN = (185, -255)
 SUN_R = 50
-CLOUD1 = (-215, -290)
-CLOUD2 = (-40, -205)
+CLOUD1 = (-225, -225)
+CLOUD2 = (-50, -140)
 
 # Where the slapped hero flies off in the hero clip (the class uses the same numbers).
 FLY = (-182, -224)
@@ -600,6 +600,137 @@ def build():
         "img_hero_cry", "img_goddess_normal", "img_goddess_look", "img_goddess_jump", "img_goddess_run"]}]
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.25, include=include, extra={"maxSize": 4096})
 
+# ---------------------------------------------------------------- the walkthrough page
+def fig(who, pose, x, y, scale=S, mirror=False):
+    sx = -scale if mirror else scale
+    return g(chars.char(who, pose), transform=f"translate({f(x)} {f(y)}) scale({f(sx)} {f(scale)})")
+
+
+def mini(state):
+    """A small picture of the pit in scene units: "start", "drag", "rain", "leap", "lift" or "dig"."""
+    out = [rect(-330, -330, 660, 380, 0, "#bfe6ff" if state != "rain" else "#9aa7bf", None, 0),
+           rect(-330, RIM, 660, 380, 0, EARTH, None, 0),
+           rect(-330, RIM - 4, 330 - PW, 16, 5, GRASS, OUT, 3), rect(PW, RIM - 4, 330 - PW, 16, 5, GRASS, OUT, 3),
+           rect(-PW, RIM, 2 * PW, FLOOR - RIM, 0, WALL, OUT, 4)]
+    if state == "rain":
+        out.append(g(water_art(0), transform=f"translate(0 {WATER_FULL})"))
+        out.append(rect(-330, FLOOR, 660, 60, 0, EARTH, None, 0))
+        out.append(g([storm_art(700, 3)], transform="translate(-330 -360)"))
+        out.append("".join(line(x, -150, x - 6, -120, "#e3f3ff", 3) + line(x + 20, -60, x + 14, -30, "#e3f3ff", 3)
+                           for x in range(-300, 320, 45)))
+        out.append(fig("hero", "wetlove", 175, RIM + 2) + fig("goddess", "wethappy", 245, RIM + 2, mirror=True))
+        return "".join(out)
+    out.append(g(sun_art(), transform=f"translate({SUN[0]} {SUN[1]})"))
+    clouds = {"start": (CLOUD1, CLOUD2), "drag": ((SUN[0] - 40, SUN[1] + 10), (SUN[0] + 40, SUN[1] + 30))}.get(state, (CLOUD1, CLOUD2))
+    out.append(g(cloud_art(46), transform=f"translate({f(clouds[0][0])} {f(clouds[0][1])})"))
+    out.append(g(cloud_art(40, mirror=True), transform=f"translate({f(clouds[1][0])} {f(clouds[1][1])})"))
+    if state == "drag":
+        out.append(g(cloud_art(46), transform=f"translate({CLOUD1[0]} {CLOUD1[1]})", extra='opacity="0.35"') +
+                   g(cloud_art(40, mirror=True), transform=f"translate({CLOUD2[0]} {CLOUD2[1]})", extra='opacity="0.35"'))
+        for (x0, y0), (x1, y1) in ((CLOUD1, (SUN[0] - 60, SUN[1] + 10)), (CLOUD2, (SUN[0] + 10, SUN[1] + 40))):
+            out.append(path(f"M{x0} {y0} Q{(x0 + x1) / 2} {min(y0, y1) - 60} {x1} {y1}", None, "#ff5d6c", 6,
+                            'stroke-dasharray="14 10"') + circle(x1, y1, 8, "#ff5d6c", OUT, 2))
+    if state != "dig":
+        out.append(g(leaning_shovel(), transform=f"translate({SHOVEL[0]} {SHOVEL[1]})"))
+    if state == "leap":
+        out.append(fig("hero", "reach", HERO[0], HERO[1] - 110) + fig("goddess", "worried", *GIRL, mirror=True))
+    elif state == "lift":
+        out.append(fig("hero", "cry", HERO[0] + 45, HERO[1]) + fig("goddess", "run", 250, RIM + 2))
+    elif state == "dig":
+        out.append(g(heap_art(), transform=f"translate(-110 {FLOOR + 2}) scale(0.55)") +
+                   fig("goddess", "slap", GIRL[0] - 30, GIRL[1], mirror=True) + fig("hero", "fall", HERO[0], HERO[1] - 90))
+    else:
+        out.append(fig("hero", "look", *HERO) + fig("goddess", "worried", *GIRL, mirror=True))
+    return "".join(out)
+
+
+def picture(state, label):
+    return (f'<svg viewBox="-330 -330 660 740" role="img" aria-label="{label}">'
+            f'<defs><clipPath id="c_{state}"><rect x="-330" y="-330" width="660" height="740"/></clipPath></defs>'
+            f'<g clip-path="url(#c_{state})">{mini(state)}</g></svg>')
+
+
+PAGE_STYLE = """
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --sky: #9fdcff; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #ffe58a; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--sky); }
+  .pair { display: flex; gap: 10px; }
+  .pair > div { flex: 1; }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  .traps { display: flex; gap: 10px; }
+  .traps > div { flex: 1; font-size: 14px; }
+  .traps svg { max-width: 220px; margin: 0 auto 6px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; opacity: .8; }
+"""
+
+
+def page():
+    body = f"""<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第5关 偷天换日 · 攻略</title>
+<style>{PAGE_STYLE}</style>
+</head>
+<body>
+<div class="page">
+  <header>
+    <div class="badge">第 5 关</div>
+    <h1>偷天换日</h1>
+    <p class="task">任务：从深坑里爬出来</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>看清坑底</h2>
+    <p>主角和女神掉进了一个又深又窄的坑，头顶是火辣辣的<b>太阳</b>，天上飘着<b>两朵白云</b>，
+      坑壁边还靠着一把<b>铲子</b>。坑太深了，光靠他们自己是出不去的。</p>
+    {picture("start", "坑底全景：主角、女神和铲子在坑底，天上有太阳和两朵白云")}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>用云遮住太阳</h2>
+    <p>按住一朵白云，把它<b>拖到太阳上</b>松手；再把另一朵也拖过去。先拖哪一朵都行。
+      云只要碰到太阳就会留在那里，没碰到的会马上弹回原处，可以再试。</p>
+    <div class="pair">
+      <div>{picture("drag", "把两朵白云拖到太阳上")}</div>
+      <div>{picture("rain", "大雨灌满深坑，主角和女神浮出坑外")}</div>
+    </div>
+    <div class="tip">两朵云都遮住太阳后，大雨倾盆而下，坑里的水越涨越高，把主角和女神一起浮了上来。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>这些千万别点</h2>
+    <div class="traps">
+      <div>{picture("leap", "点主角：他跳起来够不着坑沿，又摔了回去")}<b class="no">点主角</b>：想一跳出坑，差一点点，摔回坑底。</div>
+      <div>{picture("lift", "点女神：主角把她托出坑，她却自己跑了")}<b class="no">点女神</b>：主角把她托了出去，她挥挥手就跑了。</div>
+      <div>{picture("dig", "点铲子：主角把坑挖得更深，被女神一巴掌拍飞")}<b class="no">点铲子</b>：越挖越深，女神气得一巴掌把他拍飞。</div>
+    </div>
+    <div class="tip">只拖上一朵云时什么也不会发生，这时点这三样照样会失败。</div>
+  </div>
+
+  <footer>还是过不去？在游戏里点“提示”按钮，三条提示会一步步告诉你答案。</footer>
+</div>
+</body>
+</html>
+"""
+    with open(os.path.join(ROOT, "data", "Raiders", "5.html"), "w") as fh:
+        fh.write(body)
+
 
 if __name__ == "__main__":
     build()
+    page()
