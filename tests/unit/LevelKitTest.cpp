@@ -132,6 +132,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneFallInLove", "tap line", 0.8},
     {"GameSceneFallInLove", "tap windows", 0.2},
     {"GameSceneFallInLove", "drag guide to guideRect", 2},
+    {"GameSceneThePit", "tap tumbo", 1.2},
+    {"GameSceneThePit", "tap girl", 0.8},
+    {"GameSceneThePit", "tap chan", 1.8},
+    {"GameSceneThePit", "drag cloud1 to sun\ndrag cloud2 to sun", 2.2},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

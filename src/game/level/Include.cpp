@@ -3,6 +3,7 @@
 #include "game/LevelRef.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneTest.h"
+#include "game/level/GameSceneThePit.h"
 
 namespace mipo {
 
@@ -17,6 +18,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
     static const std::vector<Entry> classes = {
         entry<GameSceneFallInLove>(),
         entry<GameSceneTest>(),
+        entry<GameSceneThePit>(),
     };
     return classes;
 }
