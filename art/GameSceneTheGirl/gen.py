@@ -70,17 +70,18 @@ chars.POSE["leer"] = dict(lh=(-36, -92), rh=(88, -150), lf=(-18, 0), rf=(20, 0),
 chars.POSE["charge"] = dict(lh=(-66, -120), rh=(64, -132), lf=(-46, -14), rf=(44, 0), face="angry", tilt=14,
                             extras=["anger", "speed"])
 chars.POSE["stomp"] = dict(lh=(-44, -104), rh=(44, -104), lf=(-28, 0), rf=(30, -6), face="angry", tilt=3,
-                           extras=["anger"])
+                           extras=["anger", "bump"])
+chars.POSE["fuming"] = dict(lh=(-44, -104), rh=(44, -104), lf=(-24, 0), rf=(24, 0), face="angry", extras=["anger", "bump"])
 chars.POSE["smooch"] = dict(lh=(-4, -150), rh=(60, -170), lf=(-14, 0), rf=(18, -6), face="love", tilt=14,
                             extras=["pucker"])
 chars.POSE["slap"] = dict(lh=(-40, -104), rh=(110, -170), lf=(-26, 0), rf=(30, 0), face="angry", tilt=12,
-                          extras=["anger", "swish"])
+                          extras=["anger", "swish", "bump"])
 chars.POSE["drop"] = dict(lh=(-64, -250), rh=(66, -246), lf=(-16, 0), rf=(16, 0), face="surprised")
 chars.POSE["uneasy"] = dict(lh=(-10, -150), rh=(12, -148), lf=(-14, 0), rf=(14, 0), face="wet", tilt=-5, extras=["sweat"])
 chars.POSE["walkaway"] = dict(lh=(-48, -95), rh=(50, -100), lf=(-28, 0), rf=(30, -4), face="cry", tilt=3, extras=["sweat"])
 
 _kit_extras = chars._extras
-MINE = {"shout", "green", "lips", "squiggle", "drool", "pucker", "swish"}
+MINE = {"shout", "green", "lips", "squiggle", "drool", "pucker", "swish", "bump"}
 
 
 def _extras(kind, items):
@@ -104,6 +105,8 @@ def _extras(kind, items):
             out.append(path(f"M{hx + 12} {hy + 36} q3 14 0 22 q-4 -6 0 -22", "#bfe8ff", OUT, 2))
         elif e == "pucker":
             out.append(ellipse(hx + 16, hy + 26, 12, 9, "#ff3f6a", OUT, 3) + ellipse(hx + 16, hy + 26, 4, 3, "#c2384a", None, 0))
+        elif e == "bump":
+            out.append(ellipse(hx - 6, hy - 52, 16, 13, "#ff9a8a", OUT, 3) + ellipse(hx - 10, hy - 56, 5, 3, "#ffd0c8", None, 0))
         elif e == "swish":
             for k in range(3):
                 out.append(path(f"M{40 + k * 10} {-230 + k * 26} q40 6 70 30", None, "#9bb3c8", 5))
@@ -307,8 +310,9 @@ def sink(depth, pose="drop"):
 
 
 # ---------------------------------------------------------------- clip helpers
-def kit(name, **kw):
-    return child(f"img_{name}", **kw)
+def kit(name):
+    """A figure swapped in by a key; the key keeps the layer's place."""
+    return {"symbol": f"img_{name}"}
 
 
 def breathing(frame, img, length=40, sx=1.0, sy=1.0, x=0, y=0):
@@ -437,8 +441,8 @@ def man_clip():
     body += path_keys(180, 210, 233, a, b, c, ["bully_walk", "bully_normal"], s, s, step=6, bob=4)
     body += [{"frame": 234, "child": kit("bully_leer2"), "x": c[0], "y": c[1], "scaleX": s, "scaleY": s, "rotation": 0},
              {"frame": 239}]
-    body += path_keys(240, 270, 293, a, b, c, ["bully_stomp", "bully_angry"], s, s, step=5, bob=7)
-    body += [{"frame": 294, "child": kit("bully_angry"), "x": c[0], "y": c[1], "scaleX": s, "scaleY": s, "rotation": 0},
+    body += path_keys(240, 270, 293, a, b, c, ["bully_stomp", "bully_fuming"], s, s, step=5, bob=7)
+    body += [{"frame": 294, "child": kit("bully_fuming"), "x": c[0], "y": c[1], "scaleX": s, "scaleY": s, "rotation": 0},
              {"frame": 299}]
     # kiss (loops), hit
     body += [{"frame": 300, "child": kit("bully_smooch"), "x": c[0] + 12, "y": c[1], "scaleX": s, "scaleY": s,
@@ -472,8 +476,8 @@ def poster_clip():
 def bottle_clip():
     keys = [{"frame": 0, "child": child("img_bottle"), "x": 0, "y": 0, "rotation": 0},
             {"frame": 1, "tween": "easeOutSine"},
-            {"frame": 20, "x": -70, "y": 6, "rotation": -720},
-            {"frame": 30, "x": -78, "y": 6, "rotation": -760}]
+            {"frame": 20, "x": -70, "y": 6, "rotation": -680, "tween": "easeOutSine"},
+            {"frame": 30, "x": -78, "y": 6, "rotation": -720}]
     return {"loop": False, "labels": {"normal": 0, "play": 1}, "frameCount": 31,
             "layers": [{"name": "bottle", "keys": keys}]}
 
@@ -501,7 +505,7 @@ def bg_clip():
 # ---------------------------------------------------------------- assemble
 FIGURES = [("hero", "windup"), ("hero", "throw"), ("hero", "shout"), ("hero", "sick"), ("hero", "kissdead"),
            ("hero", "walkaway"), ("bully", "leer"), ("bully", "charge"), ("bully", "stomp"), ("bully", "smooch"),
-           ("bully", "slap"), ("goddess", "uneasy")]
+           ("bully", "slap"), ("bully", "fuming"), ("goddess", "uneasy")]
 
 
 def build():
@@ -529,7 +533,7 @@ def build():
     sh.image("img_scream", scream(), (-70, -36, 80, 14))
     sh.image("img_puff", puff(), (-64, -42, 70, 14))
     sh.image("img_smack", smack(), (-44, -46, 50, 14))
-    sh.image("img_hmph", text(0, 0, "哼!", 30, "#e8303c", OUT, 6), (-28, -30, 30, 10))
+    sh.image("img_hmph", text(0, 0, "哼!", 30, "#e8303c", WHITE, 5), (-28, -30, 30, 10))
 
     symbols = dict(sh.symbols)
     symbols.update({

@@ -132,6 +132,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneFallInLove", "tap line", 0.8},
     {"GameSceneFallInLove", "tap windows", 0.2},
     {"GameSceneFallInLove", "drag guide to guideRect", 2},
+    {"GameSceneTheGirl", "tap tumbo", 2.5},
+    {"GameSceneTheGirl", "drag poster to sewer\ntap tumbo", 2.6},
+    {"GameSceneTheGirl", "drag bone to tumbo", 1.5},
+    {"GameSceneTheGirl", "tap bottle", 0.9},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -28,9 +28,6 @@ public:
     GameSceneTheGirl();
     void onInit() override;
 
-    // Whether the advert lies over the sewer (as the last drop left it).
-    bool trapSet() const { return isMoved; }
-
 private:
     void challenge();
     void throwBone();
@@ -38,7 +35,7 @@ private:
 
     engine::MovieClipPtr bg, tumbo, man, girl, poster, sewer, bottle, bone;
     engine::MovieClipPtr bubble;  // the hero's challenge on show
-    bool isMoved = false;
+    bool isMoved = false;  // the advert lies over the sewer, as the last drop left it
 };
 
 }  // namespace mipo
