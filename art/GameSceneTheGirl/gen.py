@@ -363,7 +363,7 @@ def tumbo_clip():
              {"frame": 134, "child": kit("hero_fall"), "x": foot[0] + 6, "y": foot[1] - 60, "rotation": 20,
               "tween": "easeOutSine"},
              {"frame": 142, "x": foot[0] + 26, "y": foot[1] - 96, "rotation": 120, "tween": "easeInCubic"},
-             {"frame": 148, "child": kit("hero_die"), "x": foot[0] + 30, "y": foot[1] - 6, "scaleX": -s, "rotation": 0},
+             {"frame": 148, "child": kit("hero_die"), "x": foot[0] + 10, "y": foot[1] - 6, "scaleX": s, "rotation": 0},
              {"frame": 150, "y": foot[1] - 14, "tween": "easeOutSine"}, {"frame": 153, "y": foot[1] - 6},
              {"frame": 159}]
     # say, happy, sick, dead
