@@ -136,6 +136,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneThePit", "tap girl", 0.8},
     {"GameSceneThePit", "tap chan", 1.8},
     {"GameSceneThePit", "drag cloud1 to sun\ndrag cloud2 to sun", 2.2},
+    {"GameSceneTheGirl", "tap tumbo", 2.5},
+    {"GameSceneTheGirl", "drag poster to sewer\ntap tumbo", 2.6},
+    {"GameSceneTheGirl", "drag bone to tumbo", 1.5},
+    {"GameSceneTheGirl", "tap bottle", 0.9},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

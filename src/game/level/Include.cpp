@@ -4,6 +4,7 @@
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
+#include "game/level/GameSceneTheGirl.h"
 
 namespace mipo {
 
@@ -17,6 +18,7 @@ Include::Entry entry() {
 const std::vector<Include::Entry>& Include::CLASS() {
     static const std::vector<Entry> classes = {
         entry<GameSceneFallInLove>(),
+        entry<GameSceneTheGirl>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
     };
