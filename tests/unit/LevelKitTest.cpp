@@ -132,6 +132,9 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneFallInLove", "tap line", 0.8},
     {"GameSceneFallInLove", "tap windows", 0.2},
     {"GameSceneFallInLove", "drag guide to guideRect", 2},
+    {"GameSceneRowing", "tap haishui", 1.5},
+    {"GameSceneRowing", "wait 9\ndown 1 p1\ndown 2 p2\ndown 3 p3\nwait 1.2\nup 1\nup 2\nup 3", 1},
+    {"GameSceneRowing", "wait 19", 1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

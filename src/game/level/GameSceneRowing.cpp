@@ -1,8 +1,10 @@
 #include "game/level/GameSceneRowing.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/display/Stage.h"
+#include "game/Game.h"
 
 namespace mipo {
 
@@ -19,7 +21,15 @@ GameSceneRowing::GameSceneRowing()
     : LevelRef(TAG, levelAssets(TAG, {"ku", "luoshui", "penshui", "huaquan", "chenchuan"})) {}
 
 void GameSceneRowing::onInit() {
-    createGreenBg();
+    // The backdrop behind the scene, centred and covering the stage: fingers
+    // on the lake land on it once the lake takes no touches, and still count.
+    if (auto bg = createGreenBg()) {
+        double w = bg->width(), h = bg->height();
+        bg->setPivotX(w / 2);
+        bg->setPivotY(h / 2);
+        bg->setScale(std::max({1.0, Game::stage().stageWidth() / w, Game::stage().stageHeight() / h}));
+        align(bg.get());
+    }
     spr_game = createSprite("spr_game");
     if (!spr_game) return;
     addChild(spr_game);
