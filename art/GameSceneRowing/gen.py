@@ -220,7 +220,6 @@ def hull(waterline=None):
     for k, c in ((1, WOOD_D), (2, WOOD_D)):
         side.append(path(f"M{P(BOW[0] + 8 * k, BOW[1] + 22 * k)} Q{P(300, NEAR_C[1] + 26 * k)} {P(STERN[0] - 6 * k, STERN[1] + 16 * k)}",
                          None, c, 2.5))
-    side.append(path(f"M{P(300, 540)} Q{P(300, 560)} {P(300, 580)}", None, WOOD_D, 2))
     side.append(text(300, 548, "爱之船", 24, "#fff6e3", OUT, 3))
     side.append(path(f"M{P(*BOW)} Q{P(*NEAR_C)} {P(*STERN)}", None, OUT, 11))
     side.append(path(f"M{P(*BOW)} Q{P(*NEAR_C)} {P(*STERN)}", None, WOOD_L, 6))
@@ -235,12 +234,14 @@ def hull(waterline=None):
 
 def hull_upturned():
     """The boat floating keel up after it tipped over."""
-    d = f"M{P(60, 560)} Q{P(300, 470)} {P(545, 560)} Z"
+    d = f"M{P(50, 566)} C{P(70, 470)} {P(520, 450)} {P(555, 566)} Z"
     out = [path(d, WOOD, OUT, 4)]
     for k in (1, 2, 3):
-        out.append(path(f"M{P(60 + 40 * k, 560)} Q{P(300, 470 + 24 * k)} {P(545 - 40 * k, 560)}", None, WOOD_D, 2.5))
-    out.append(path(f"M{P(300, 492)} L{P(300, 560)}", None, WOOD_D, 3))
-    out.append(path(f"M{P(70, 558)} Q{P(300, 470)} {P(535, 558)}", None, OUT, 3))
+        out.append(path(f"M{P(50 + 34 * k, 566)} C{P(76 + 30 * k, 470 + 22 * k)} {P(514 - 30 * k, 452 + 22 * k)} {P(555 - 34 * k, 566)}",
+                        None, WOOD_D, 2.5))
+    out.append(path(f"M{P(62, 540)} C{P(90, 478)} {P(510, 462)} {P(548, 540)}", None, OUT, 10))
+    out.append(path(f"M{P(62, 540)} C{P(90, 478)} {P(510, 462)} {P(548, 540)}", None, "#8a5a35", 5))
+    out.append(text(300, 538, "爱之船", 24, "#fff6e3", OUT, 3, extra=f'transform="rotate(180 300 530)"'))
     markup = clipped("".join(out), 0, 300, 600, WATERLINE + 2)
     return markup + waterline_foam(50, 560, WATERLINE + 2)
 
@@ -311,7 +312,7 @@ def whirl(k):
     out = []
     for i in range(3):
         rx, ry = 120 + 90 * k + i * 50, 20 + 10 * k + i * 8
-        out.append(ellipse(300, WATERLINE + 4, rx, ry, None, FOAM, 6 - i * 1.5, f'opacity="{f(1 - 0.25 * i - 0.3 * k)}"'))
+        out.append(ellipse(300, WATERLINE + 4, rx, ry, "none", FOAM, 6 - i * 1.5, f'opacity="{f(1 - 0.25 * i - 0.3 * k)}"'))
     if k < 0.5:
         out.append(splash_crown(300, WATERLINE + 4, 150, 110))
     rnd = random.Random(int(k * 10) + 3)
@@ -372,7 +373,7 @@ def oar_drops():
     out = []
     for dx, dy, r in ((-30, -14, 6), (-14, -30, 5), (8, -28, 6), (26, -14, 5), (-40, 2, 4), (36, 0, 4)):
         out.append(circle(cx + dx, cy + dy, r, "#dff4ff", OUT, 2))
-    out.append(ellipse(cx, cy + 4, 44, 8, None, FOAM, 4))
+    out.append(ellipse(cx, cy + 4, 44, 8, "none", FOAM, 4))
     return "".join(out)
 
 
@@ -414,8 +415,8 @@ def seated(who, pose, mirror=False):
 def swimming(who, pose, mirror=False, splash=0):
     """A figure in the water up to the chest, registered at the water's surface, with a ring of foam."""
     fig = g(chars.char(who, pose), transform=f"translate(0 {f(-SWIM_CUT * S)}) scale({f(-S if mirror else S)} {f(S)})")
-    out = [ellipse(0, 4, 64, 13, "#3b8fc4", OUT, 2.5, 'opacity="0.55"'), clipped(fig, -160, -260, 160, 2)]
-    out.append(ellipse(0, 2, 56, 10, None, FOAM, 6))
+    out = [ellipse(0, 4, 66, 14, "#b8e6fa", None, 0, 'opacity="0.8"'), clipped(fig, -160, -260, 160, 2)]
+    out.append(ellipse(0, 2, 56, 10, "none", FOAM, 6))
     rnd = random.Random(splash + (7 if mirror else 3))
     for _ in range(6):
         a = rnd.uniform(math.pi, 2 * math.pi)

@@ -220,6 +220,7 @@ void GameSceneRowing::sink() {
             jiang->setVisible(false);
             p2->setX(p2->x() + 100);
             p3->setX(p3->x() + 60);
+            for (auto& p : {p1, p2, p3}) animate(p, 0.8, {{"y", p->y() + 70}});  // down with the hull
             tumbo->gotoAndPlay("no");
             moveFromHome(tumbo, 50, 100, 0, 0.4);
             girl->gotoAndPlay("ku");
