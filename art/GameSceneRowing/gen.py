@@ -696,7 +696,7 @@ def scene_view(parts, vb=(-40, 300, 660, 340)):
 
 
 def write_page():
-    base = [f'<rect x="-100" y="{HORIZON - 80}" width="800" height="80" fill="#cdeeff"/>',
+    base = [f'<rect x="-100" y="-100" width="800" height="{HORIZON + 100}" fill="#cdeeff"/>',
             f'<rect x="-100" y="{HORIZON}" width="800" height="400" fill="#8fd6f6"/>',
             path(f"M-100 {HORIZON} L700 {HORIZON}", None, OUT, 3)]
     boat = [hull()]
@@ -713,7 +713,7 @@ def write_page():
                                      g(seated("goddess", "happy", True), transform=girl_at), fingers, ripples(2)])
     pic4 = scene_view(base + [g(dragon("normal"), transform=f"translate({P(DRAGON[0] - 15, DRAGON[1] - 90)})")] + boat +
                       [g(seated("hero", "sitScared"), transform=hero_at), g(oar(), transform=oar_at),
-                       g(seated("goddess", "sitAfraid", True), transform=girl_at), ripples(0)], vb=(-40, 120, 660, 520))
+                       g(seated("goddess", "sitAfraid", True), transform=girl_at), ripples(0)], vb=(-40, 40, 660, 600))
     html = PAGE.format(pic1=pic1.replace("{label}", "主角划着小船载女神游湖"),
                        pic2=pic2.replace("{label}", "船底三个漏洞往船里喷水"),
                        pic3=pic3.replace("{label}", "三根手指同时按住三个喷水口"),
