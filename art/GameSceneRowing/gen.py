@@ -323,8 +323,6 @@ def whirl(k):
 
 def hull_water(level, phase):
     """Water inside the boat, `level` units deep along the near gunwale."""
-    top = f"M{P(BOW[0] - 20, BOW[1] - 60)} L{P(STERN[0] + 20, STERN[1] - 60)} L{P(STERN[0] + 20, 600)} L{P(BOW[0] - 20, 600)} Z"
-    del top
     c = (NEAR_C[0], NEAR_C[1] - level * 2)
     lo = f"M{P(*BOW)} Q{P(*c)} {P(*STERN)} Q{P(*NEAR_C)} {P(*BOW)} Z"
     body = [path(lo, WATER_IN, None, 0)]

@@ -27,9 +27,6 @@ public:
 
     // The timeline from the start: rowing, the leaks one by one, the pressing phase, the sink check.
     void starEvent();
-    // Whether the three-finger tracker is live (the boat is full).
-    bool pressing() const { return isPressing; }
-    std::size_t touchs() const { return touchesList.count(); }
 
 private:
     void onTouch(const engine::TouchEvent& e);
@@ -50,7 +47,7 @@ private:
     engine::MovieClipPtr tumbo, girl, dragon, jiang, water, shuibo, ship, p1, p2, p3;
     std::shared_ptr<engine::Image> haishui;
     FingerTracker touchesList;
-    bool isPressing = false;
+    bool isPressing = false;  // the boat is full: the finger tracker is live
     unsigned s1 = 0, s2 = 0, s3 = 0;  // pending re-show timers of the leaks
     int penshui = -1;                 // the spray sound playing
     int huaquan = -1;                 // the rowing sound playing
