@@ -140,6 +140,9 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTheGirl", "drag poster to sewer\ntap tumbo", 2.6},
     {"GameSceneTheGirl", "drag bone to tumbo", 1.5},
     {"GameSceneTheGirl", "tap bottle", 0.9},
+    {"GameSceneRowing", "tap haishui", 1.5},
+    {"GameSceneRowing", "wait 9\ndown 1 p1\ndown 2 p2\ndown 3 p3\nwait 1.2\nup 1\nup 2\nup 3", 1},
+    {"GameSceneRowing", "wait 19", 1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

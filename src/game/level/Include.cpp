@@ -2,6 +2,7 @@
 
 #include "game/LevelRef.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
@@ -19,6 +20,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
     static const std::vector<Entry> classes = {
         entry<GameSceneFallInLove>(),
         entry<GameSceneTheGirl>(),
+        entry<GameSceneRowing>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
     };
