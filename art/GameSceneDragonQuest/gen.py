@@ -221,7 +221,8 @@ def dragon_body(kind="normal", step=0):
             head.append(path("M-24 12 L-22 16 L-20 12 Z", WHITE, OUT, 1.5))
     out.append(limb(-6, -72, hx + 6, hy + 12, DRAGON_C, 16, 3.5))           # neck
     out.append(g(head, transform=f"translate({hx} {hy}) rotate({tilt})"))
-    return "".join(out)
+    # its snout, raised or not, stays 64 units left of its feet
+    return g(out, transform=f"translate({12 if tilt else 4} 0)")
 
 
 def dragon_piece(which):
@@ -365,7 +366,7 @@ def monster_clip():
             {"frame": 116, "scale": 1.25},
             {"frame": 122, "scale": 1.1},
             {"frame": 128, "scale": 1.5},
-            {"frame": 161, "child": img("dragonRoar")}]
+            {"frame": 161, "child": img("dragonRoar"), "scale": 1.5}]
     # scaling about (-64, 0): the registration moves right as it grows
     for k in body:
         if k["frame"] >= 96 and "scale" in k:
