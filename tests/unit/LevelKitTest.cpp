@@ -132,6 +132,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneFallInLove", "tap line", 0.8},
     {"GameSceneFallInLove", "tap windows", 0.2},
     {"GameSceneFallInLove", "drag guide to guideRect", 2},
+    {"GameSceneDragonQuest", "wait 2.2\ndrag axe to girl", 2},
+    {"GameSceneDragonQuest", "keydown 39", 2.5},
+    {"GameSceneDragonQuest", "wait 5.1\nkey 38", 1},
+    {"GameSceneDragonQuest", "keydown 39\nwait 1.6\nkeyup 39\nkey 38", 1.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
