@@ -522,3 +522,126 @@ def build():
 
 if __name__ == "__main__":
     build()
+
+
+# ---------------------------------------------------------------- the walkthrough page
+def raiders_page():
+    """data/Raiders/4.html, illustrated with this level's own pieces."""
+    syms = {
+        "hero": figure("hero", "normal", HERO_S), "heroJump": figure("hero", "jump", HERO_S),
+        "dragon": dragon_body("normal"), "dragonBig": dragon_body("roar"),
+        "girl": figure("goddess", "cry", GIRL_S) + cage("whole"),
+        "girlWin": g(goddess_axe("swingDown"), transform="scale(-1 1)"),
+        "axe": axe(), "box": question_box(False), "fireball": fireball(), "mushroom": mushroom(),
+    }
+    defs = "".join(f'<g id="dq-{k}">{v}</g>' for k, v in syms.items())
+
+    def use(k, x, y, s=1.0, extra=""):
+        return f'<use href="#dq-{k}" transform="translate({f(x)} {f(y)}) scale({f(s)})" {extra}/>'
+
+    def stage(body, label):
+        return (f'<svg viewBox="-40 330 680 260" role="img" aria-label="{label}">'
+                f'<rect x="-40" y="330" width="680" height="260" fill="#9fdcff"/>'
+                f'<rect x="250" y="300" width="400" height="262" fill="{STONE}" stroke="{OUT}" stroke-width="3"/>'
+                f'<rect x="-40" y="{GROUND}" width="680" height="40" fill="{BRICK}"/>'
+                f'<rect x="-40" y="{GROUND - 2}" width="680" height="12" fill="#7ed56f" stroke="{OUT}" stroke-width="3"/>'
+                f'{body}</svg>')
+
+    def label(x, y, s, color=OUT):
+        return text(x, y, s, 17, color, WHITE, 4)
+
+    scene1 = stage(use("box", *BOX) + use("axe", *AXE) + use("girl", *GIRL) + use("dragon", *DRAGON) + use("hero", *HERO) +
+                   use("fireball", DRAGON[0] - 82 - 60, GROUND - 77) +
+                   label(50, 446, "主角") + label(200, 376, "问号箱") + label(112, 480, "斧头", RED) +
+                   label(330, 420, "恶龙") + label(505, 394, "女神"), "全景：主角、问号箱、斧头、恶龙和笼子里的女神")
+    beat = (path(f"M{286 - 64} 452 L{365 + 70} 452", None, "#ff5d6c", 5, 'stroke-dasharray="12 8"') +
+            path("M232 442 L220 452 L232 462", None, "#ff5d6c", 5) + path("M425 442 L437 452 L425 462", None, "#ff5d6c", 5))
+    scene2 = stage(use("box", *BOX) + use("axe", *AXE) + use("girl", *GIRL) + use("dragon", 366, GROUND) + use("hero", *HERO) + beat +
+                   label(330, 432, "走到这里就停下歇 1.2 秒", RED), "恶龙在问号箱和笼子之间来回走，走到右端会停下歇脚")
+    drag = (path(f"M112 520 C200 380 420 360 505 470", None, "#ff5d6c", 6) + path("M490 456 L506 474 L484 478", None, "#ff5d6c", 6) +
+            f'<rect x="{GIRL[0] - 8}" y="{GIRL[1] - 150}" width="25" height="150" fill="none" stroke="#ff5d6c" stroke-width="3" stroke-dasharray="8 6"/>')
+    scene3 = stage(use("box", *BOX) + use("axe", *AXE, 1, 'opacity="0.45"') + use("girl", *GIRL) + use("dragon", 366, GROUND) +
+                   use("hero", *HERO) + drag + label(300, 370, "趁它歇脚，拖到笼子正中！", RED), "把斧头拖到笼子正中")
+    scene4 = stage(use("box", *BOX) + use("dragonBig", 330, GROUND, 1.3) + use("mushroom", 250, 446) + use("girl", *GIRL) +
+                   use("heroJump", 194, 440) + label(120, 420, "别顶！", RED), "顶问号箱会放出蘑菇，恶龙吃了会变大")
+    html = f"""<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第4关 勇者斗恶龙 · 攻略</title>
+<style>
+  :root {{ --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --sky: #9fdcff; }}
+  * {{ box-sizing: border-box; }}
+  body {{ margin: 0; background: #bfe7ff; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }}
+  .page {{ max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }}
+  header {{ text-align: center; margin-bottom: 14px; }}
+  .badge {{ display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }}
+  h1 {{ margin: 10px 0 2px; font-size: 30px; }}
+  .task {{ margin: 0; font-size: 15px; }}
+  .card {{ background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }}
+  h2 {{ font-size: 20px; margin: 0 0 8px; }}
+  h2 span {{ background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }}
+  svg {{ width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--sky); }}
+  .tip {{ background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }}
+  ul.traps {{ padding-left: 22px; margin: 0; }}
+  b.no {{ color: var(--red); }}
+  footer {{ text-align: center; font-size: 14px; opacity: .8; }}
+</style>
+</head>
+<body>
+<svg width="0" height="0" style="position:absolute;border:0"><defs>{defs}</defs></svg>
+<div class="page">
+  <header>
+    <div class="badge">第 4 关</div>
+    <h1>勇者斗恶龙</h1>
+    <p class="task">任务：出其不意地打败恶龙</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>看清局面</h2>
+    <p>主角站在左边，头顶悬着一个<b>问号箱</b>，树桩边靠着一把<b>斧头</b>；右边的恶龙守在关着女神的笼子前来回踱步，
+      每隔 5 秒吐一个火球。用屏幕上的 ← → 和 ↑（或键盘方向键）走路、跳跃。</p>
+    {scene1}
+    <div class="tip">主角打不过恶龙：碰到它就完了。火球从站着的主角头顶飞过，<b class="no">别往火球上跳</b>。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>等恶龙歇脚</h2>
+    <p>恶龙先往左走到问号箱下方，再往右走到笼子前，在那里<b>停下歇 1.2 秒</b>，然后又往左走。
+      开局后大约 <b>2.6 秒</b>它第一次停下，以后大约每 4.5 秒停一次。</p>
+    {scene2}
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>把斧头交给女神</h2>
+    <p>就在恶龙歇脚的这 1.2 秒里，按住斧头，<b>拖到笼子正中</b>（女神身上）松手。女神看着柔弱，
+      拿到斧头立刻破笼而出，几斧子就把恶龙剁成了好几段！</p>
+    {scene3}
+    <div class="tip">恶龙走动时斧头拿不起来；没拖到笼子正中、或者松手时恶龙已经起身，斧头都会弹回原处，等下一次歇脚再来。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>4</span>这些会失败</h2>
+    <ul class="traps">
+      <li>走过去碰到恶龙。</li>
+      <li>跳起来撞上火球。</li>
+      <li>在问号箱下面往上跳：顶出的蘑菇被恶龙吃掉，它会变大、喷火，斧头再也拿不动了，只能重来。</li>
+    </ul>
+    {scene4}
+  </div>
+  <footer>离救出女神，只差一把斧头。</footer>
+</div>
+</body>
+</html>
+"""
+    out = os.path.join(os.path.dirname(os.path.dirname(HERE)), "data", "Raiders", "4.html")
+    with open(out, "w") as fh:
+        fh.write(html)
+
+
+if __name__ == "__main__":
+    raiders_page()
