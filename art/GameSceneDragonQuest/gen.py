@@ -302,7 +302,7 @@ def cage(kind="whole"):
         out.append(path(f"M{-w / 2 + 4} {-h + 40} Q0 {-h - 10} {w / 2 - 4} {-h + 40}", None, "#9aa3b2", 4))
         out.append(rect(-w / 2, -12, w, 12, 4, "#7a7f8c", OUT, 3))
         out.append(circle(0, -h - 2, 7, "#7a7f8c", OUT, 3))
-        out.append(rect(-9, -64, 18, 16, 3, YELLOW, OUT, 2.5) + path("M-5 -64 Q0 -76 5 -64", None, OUT, 2.5))
+        out.append(rect(30, -40, 18, 16, 3, YELLOW, OUT, 2.5) + path("M34 -40 Q39 -52 44 -40", None, OUT, 2.5))
     return "".join(out)
 
 
