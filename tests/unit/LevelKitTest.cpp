@@ -143,6 +143,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneRowing", "tap haishui", 1.5},
     {"GameSceneRowing", "wait 9\ndown 1 p1\ndown 2 p2\ndown 3 p3\nwait 1.2\nup 1\nup 2\nup 3", 1},
     {"GameSceneRowing", "wait 19", 1},
+    {"GameSceneDragonQuest", "wait 2.2\ndrag axe to girl", 2},
+    {"GameSceneDragonQuest", "keydown 39", 2.5},
+    {"GameSceneDragonQuest", "wait 5.1\nkey 38", 1},
+    {"GameSceneDragonQuest", "keydown 39\nwait 1.6\nkeyup 39\nkey 38", 1.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -1,6 +1,7 @@
 #include "game/level/Include.h"
 
 #include "game/LevelRef.h"
+#include "game/level/GameSceneDragonQuest.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTest.h"
@@ -21,6 +22,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneFallInLove>(),
         entry<GameSceneTheGirl>(),
         entry<GameSceneRowing>(),
+        entry<GameSceneDragonQuest>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
     };
