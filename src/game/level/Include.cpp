@@ -1,6 +1,7 @@
 #include "game/level/Include.h"
 
 #include "game/LevelRef.h"
+#include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneTest.h"
 
@@ -16,6 +17,7 @@ Include::Entry entry() {
 const std::vector<Include::Entry>& Include::CLASS() {
     static const std::vector<Entry> classes = {
         entry<GameSceneFallInLove>(),
+        entry<GameSceneCinema>(),
         entry<GameSceneTest>(),
     };
     return classes;
