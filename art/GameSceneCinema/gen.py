@@ -645,6 +645,110 @@ def build():
     sh.write(os.path.join(HERE, "scene.svg"))
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.25, extra={"maxSize": 4096})
 
+# ---------------------------------------------------------------- walkthrough page
+PAGE_CSS = """
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --wine: #8e2f4f; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #f7d9e3; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg.pic { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--wine); }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  ul.traps { list-style: none; padding: 0; margin: 0; }
+  ul.traps li { display: flex; gap: 12px; align-items: center; padding: 8px 0; border-top: 2px dotted #e8c890; }
+  ul.traps li:first-child { border-top: 0; }
+  ul.traps svg { flex: 0 0 64px; width: 64px; height: 92px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; opacity: .8; }
+"""
+
+
+def arrow(x1, y1, x2, y2, label):
+    mx, my = (x1 + x2) / 2, min(y1, y2) - 60
+    return (path(f"M{x1} {y1} Q{mx} {my} {x2} {y2}", None, "#ffffff", 10, 'stroke-dasharray="4 14"') +
+            path(f"M{x1} {y1} Q{mx} {my} {x2} {y2}", None, YELLOW, 5, 'stroke-dasharray="4 14"') +
+            circle(x2, y2, 10, YELLOW, OUT, 3) + rect(mx - 22, my + 14, 44, 34, 10, WHITE, OUT, 3) +
+            text(mx, my + 39, label, 22, "#e8303c", OUT, 0))
+
+
+def page_svg(inner, vb, label, cls="pic"):
+    return f'<svg class="{cls}" viewBox="{vb}" role="img" aria-label="{label}">{inner}</svg>'
+
+
+def write_page(path_out):
+    defs = []
+    horror, doc, kungfu = poster_horror(defs), poster_doc(defs), poster_kungfu(defs)
+    docgirl, love = poster_doc(defs, ("girl",)), poster_romance(defs)
+    defs.append(svg.lingrad("cnDocFill", [(0, "#bfe7ff"), (1, "#e8f7ff")]))
+
+    def on(x, y, m, s=1.0):
+        return g(m, transform=f"translate({x} {y}) scale({s})")
+
+    wall1 = "".join([
+        rect(0, 0, 640, 330, 0, WALL, None, 0),
+        on(40, 40, horror, 1.15), on(245, 40, doc, 1.15), on(450, 40, kungfu, 1.15),
+        on(40 + 46 * 1.15, 40 + 198 * 1.15, sticker_girl(), 1.15), on(450 + 98 * 1.15, 40 + 198 * 1.15, sticker_boy(), 1.15),
+    ])
+    step1 = "".join([
+        rect(0, 0, 640, 330, 0, WALL, None, 0),
+        on(40, 40, horror, 1.15), on(245, 40, docgirl, 1.15), on(450, 40, kungfu, 1.15),
+        on(450 + 98 * 1.15, 40 + 198 * 1.15, sticker_boy(), 1.15),
+        rect(245 + 70 * 1.15, 40 + 100 * 1.15, 70 * 1.15, 100 * 1.15, 6, "none", YELLOW, 4, 'stroke-dasharray="10 6"'),
+        arrow(120, 220, 370, 220, "①"), arrow(560, 220, 360, 240, "②"),
+    ])
+    step2 = "".join([
+        rect(0, 0, 640, 330, 0, WALL, None, 0),
+        on(245, 40, love, 1.15),
+        g(burst(325, 155, 150, "#fff6b0", 18, 0.7, None, 0), extra='opacity="0.35"'),
+        on(245, 40, love, 1.15),
+        g(chars.char("goddess", "love"), transform="translate(130 320) scale(0.4)"),
+        g(chars.char("hero", "happy"), transform="translate(530 320) scale(-0.4 0.4)"),
+    ])
+    parts = ["<!DOCTYPE html>", '<html lang="zh-CN">', "<head>", '<meta charset="utf-8">',
+             '<meta name="viewport" content="width=device-width, initial-scale=1">',
+             "<title>第9关 电影院 · 攻略</title>", f"<style>{PAGE_CSS}</style>", "</head>", "<body>",
+             f'<svg width="0" height="0" style="position:absolute" aria-hidden="true"><defs>{"".join(defs)}</defs></svg>',
+             '<div class="page">',
+             '  <header>', '    <div class="badge">第 9 关</div>', "    <h1>电影院</h1>",
+             '    <p class="task">任务：去看女神喜欢的电影</p>', "  </header>",
+             '  <div class="card">', "    <h2><span>1</span>看看墙上的海报</h2>",
+             "    <p>墙上有三张海报：左边是<b>恐怖片</b>，中间是无聊的<b>纪录片</b>，右边是<b>功夫片</b>。"
+             "可女神只爱看<b>爱情片</b>！仔细看：恐怖片上的女孩和功夫片上的男孩，都是可以拿起来的<b>纸片人</b>。</p>",
+             "    " + page_svg(wall1, "0 0 640 330", "三张海报：恐怖片上站着纸片女孩，功夫片上站着纸片男孩"),
+             "  </div>",
+             '  <div class="card">', "    <h2><span>2</span>自己拼一张爱情片海报</h2>",
+             "    <p>先把<b>女孩</b>拖到中间海报的<b>右下角</b>，她会贴在上面；再把<b>男孩</b>也拖到同一个地方。"
+             "顺序不能反：先拖男孩的话，他会弹回原处。</p>",
+             "    " + page_svg(step1, "0 0 640 330", "先拖女孩，再拖男孩，都放到中间海报的右下角"),
+             '    <div class="tip">拖的时候要真的拖动一段距离；只是轻轻点一下纸片人，就等于选了它那张海报的电影。</div>',
+             "  </div>",
+             '  <div class="card">', "    <h2><span>3</span>点一下新海报</h2>",
+             "    <p>一道光闪过，中间的海报变成了《壁咚恋人》。等光散去，点一下这张爱情片海报，"
+             "主角就会买两张爱情片的票。看完出来，女神满眼都是爱心！</p>",
+             "    " + page_svg(step2, "0 0 640 330", "爱情片海报和满眼爱心的女神"),
+             "  </div>",
+             '  <div class="card">', "    <h2><span>!</span>别选这些</h2>", '    <ul class="traps">',
+             f'      <li>{page_svg(on(2, 2, horror, 0.43), "0 0 64 92", "恐怖片", "")}<div><b class="no">恐怖片</b>'
+             "（点恐怖片海报或纸片女孩）：主角被吓得像个宝宝一样大哭，女神一脸嫌弃。</div></li>",
+             f'      <li>{page_svg(on(2, 2, doc, 0.43), "0 0 64 92", "纪录片", "")}<div><b class="no">纪录片</b>'
+             "（没拼好就点中间的海报）：全场都睡着了，女神出来拿包狠狠地打主角。</div></li>",
+             f'      <li>{page_svg(on(2, 2, kungfu, 0.43), "0 0 64 92", "功夫片", "")}<div><b class="no">功夫片</b>'
+             "（点功夫片海报或纸片男孩）：女神受够了打打杀杀，一巴掌把主角扇飞。</div></li>",
+             "    </ul>", "  </div>",
+             "  <footer>米宝追爱记 · 第 9 关攻略</footer>", "</div>", "</body>", "</html>"]
+    with open(path_out, "w") as fh:
+        fh.write("\n".join(parts) + "\n")
+
 
 if __name__ == "__main__":
     build()
+    write_page(os.path.join(os.path.dirname(os.path.dirname(HERE)), "data", "Raiders", "9.html"))

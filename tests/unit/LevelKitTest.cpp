@@ -132,6 +132,13 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneFallInLove", "tap line", 0.8},
     {"GameSceneFallInLove", "tap windows", 0.2},
     {"GameSceneFallInLove", "drag guide to guideRect", 2},
+    {"GameSceneCinema", "tap pic1", 13},
+    {"GameSceneCinema", "tap pic_girl", 4},
+    {"GameSceneCinema", "tap pic2", 14},
+    {"GameSceneCinema", "tap pic3", 15},
+    {"GameSceneCinema", "tap pic_boy", 7.5},
+    {"GameSceneCinema", "drag pic_girl to pic2\ndrag pic_boy to pic2", 1.5},
+    {"GameSceneCinema", "drag pic_girl to pic2\ndrag pic_boy to pic2\nwait 3.2\ntap pic2", 14},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
