@@ -404,7 +404,7 @@ def poster_horror(defs):
     inner.append(text(70, 34, "鬼屋惊魂", 24, "#e8303c", OUT, 2))
     for x in (30, 52, 80, 102):
         inner.append(path(f"M{x} 36 q2 10 0 14 q-2 -4 0 -14", "#e8303c", None, 0))
-    inner.append(text(70, 192, "恐怖片", 12, "#c9cdd6", OUT, 0))
+    inner.append(text(112, 192, "恐怖片", 12, "#c9cdd6", OUT, 0))
     return poster_frame("".join(inner), "url(#cnHorror)")
 
 
@@ -415,7 +415,7 @@ def poster_kungfu(defs):
         inner.append(rect(x, 40, 8, 160, 3, "#5cc46a", OUT, 2) + line(x, 80, x + 8, 80, OUT, 2) + line(x, 130, x + 8, 130, OUT, 2))
     inner.append(text(70, 36, "功夫之王", 26, "#ffd24a", OUT, 4))
     inner.append(star(40, 70, 10, WHITE, OUT, 2) + star(108, 60, 8, WHITE, OUT, 2))
-    inner.append(text(70, 192, "动作片", 12, WHITE, OUT, 0))
+    inner.append(text(32, 192, "动作片", 12, WHITE, OUT, 0))
     return poster_frame("".join(inner), "#ff8a3d")
 
 
