@@ -147,6 +147,13 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneDragonQuest", "keydown 39", 2.5},
     {"GameSceneDragonQuest", "wait 5.1\nkey 38", 1},
     {"GameSceneDragonQuest", "keydown 39\nwait 1.6\nkeyup 39\nkey 38", 1.5},
+    {"GameSceneCinema", "tap pic1", 13},
+    {"GameSceneCinema", "tap pic_girl", 4},
+    {"GameSceneCinema", "tap pic2", 14},
+    {"GameSceneCinema", "tap pic3", 15},
+    {"GameSceneCinema", "tap pic_boy", 7.5},
+    {"GameSceneCinema", "drag pic_girl to pic2\ndrag pic_boy to pic2", 1.5},
+    {"GameSceneCinema", "drag pic_girl to pic2\ndrag pic_boy to pic2\nwait 3.2\ntap pic2", 14},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

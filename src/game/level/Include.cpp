@@ -2,6 +2,7 @@
 
 #include "game/LevelRef.h"
 #include "game/level/GameSceneDragonQuest.h"
+#include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTest.h"
@@ -23,6 +24,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneTheGirl>(),
         entry<GameSceneRowing>(),
         entry<GameSceneDragonQuest>(),
+        entry<GameSceneCinema>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
     };
