@@ -105,6 +105,19 @@ TEST_F(LevelKit, TapTableReadsTheParentsNameAndStopsOnceARouteBegins) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(LevelKit, CommonBackgroundsCoverTheWholeStage) {
+    auto& stage = app->engine().stage();
+    for (auto bg : {level->createYellowBg(), level->createGreenBg()}) {
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(level->childIndex(bg.get()), 0);
+        engine::Rect b = bg->boundsIn(&stage);
+        EXPECT_LE(b.x, 0);
+        EXPECT_LE(b.y, 0);
+        EXPECT_GE(b.x + b.width, stage.stageWidth());
+        EXPECT_GE(b.y + b.height, stage.stageHeight());
+    }
+}
+
 // Every registered level builds from a fresh store with every part and label
 // its scene asks for.
 class EveryLevel : public test::GameFixture {};
