@@ -107,7 +107,8 @@ TEST_F(LevelKit, TapTableReadsTheParentsNameAndStopsOnceARouteBegins) {
 
 TEST_F(LevelKit, CommonBackgroundsCoverTheWholeStage) {
     auto& stage = app->engine().stage();
-    for (auto bg : {level->createYellowBg(), level->createGreenBg()}) {
+    for (bool yellow : {true, false}) {
+        auto bg = yellow ? level->createYellowBg() : level->createGreenBg();
         ASSERT_NE(bg, nullptr);
         EXPECT_EQ(level->childIndex(bg.get()), 0);
         engine::Rect b = bg->boundsIn(&stage);
