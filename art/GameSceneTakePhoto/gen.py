@@ -234,6 +234,7 @@ def neck():
     out = [path(f"M16 10 C20 -{f(L * 0.4)} 18 -{f(L * 0.8)} 16 -{f(L)} L24 -{f(L)} C28 -{f(L * 0.8)} 30 -{f(L * 0.4)} 28 10 Z",
                 MANE, OUT, 3)]
     out.append(path(d, GIRAFFE, OUT, 4))
+    out.append(ellipse(1, 10, 24, 12, GIRAFFE, None, 0))     # blends into the shoulder
     rnd = random.Random(11)
     for k in range(7):
         y = -20 - k * (L - 30) / 6
@@ -544,6 +545,24 @@ def man_clip():
 
 
 # ---------------------------------------------------------------- assemble
+PLACEMENT = ("x", "y", "scaleX", "scaleY", "rotation", "alpha")
+
+
+def carry_placement(keys):
+    """A key that swaps the child places the new one where the layer's last key left the old one."""
+    state = {}
+    for k in keys:
+        if k.get("child") and state:
+            for p in PLACEMENT:
+                if p not in k and p in state and not (p.startswith("scale") and "scale" in k):
+                    k[p] = state[p]
+        for p in PLACEMENT:
+            if p in k:
+                state[p] = k[p]
+        if "scale" in k:
+            state["scaleX"] = state["scaleY"] = k["scale"]
+
+
 def build():
     sh = Sheet("scene.svg", width=2600)
     defs = []
@@ -617,6 +636,10 @@ def build():
         layer("head", child("mc_head", name="head"), *PIVOT),
         layer("zipaigan", child("mc_zipaigan", name="zipaigan"), *GRIP),
     ]}
+    for name, sym in symbols.items():
+        if name.startswith("mc_"):
+            for lay in sym["layers"]:
+                carry_placement(lay["keys"])
     sh.write(os.path.join(HERE, "scene.svg"))
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.25, extra={"maxSize": 4096})
 

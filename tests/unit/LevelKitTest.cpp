@@ -132,6 +132,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneFallInLove", "tap line", 0.8},
     {"GameSceneFallInLove", "tap windows", 0.2},
     {"GameSceneFallInLove", "drag guide to guideRect", 2},
+    {"GameSceneTakePhoto", "tap tumbo", 3},
+    {"GameSceneTakePhoto", "drag zipaigan by -60 -60\ntap tumbo", 1},
+    {"GameSceneTakePhoto", "tap man", 6},
+    {"GameSceneTakePhoto", "tap head", 1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -107,14 +107,17 @@ void GameSceneTakePhoto::feetPhoto() {
         })
         .wait(2)
         .step([this](Route::Next next) {
+            // From the hero's picture: its top left corner (his clip's origin sits by his speech bubble).
+            engine::Rect b = tumbo->boundsIn(bg.get());
             HitManDie fly;
             fly.target = bg.get();
-            fly.x = tumbo->x() + 50;
-            fly.y = tumbo->y() + tumbo->height() + 100;
+            fly.x = b.x + 50;
+            fly.y = b.y + b.height + 100;
             fly.isShowPalm = true;
             fly.isLeftHand = true;
             fly.failCallback = next;
             tumbo->setVisible(false);
+            gan->setVisible(false);  // the stick goes with the hand that held it
             hideBubble();
             playEffect(SLAP);
             if (!hitManDie(fly)) next();
