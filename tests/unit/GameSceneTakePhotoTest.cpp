@@ -68,7 +68,7 @@ TEST_F(TakePhoto, OnlyAPullUpAndLeftPullsTheStickAndItStaysPulled) {
         {"up and right", {{60, -80}}, false},
         {"exactly 20 left", {{-20, -80}}, false},
         {"exactly 20 up", {{-80, -20}}, false},
-        {"left, then up, never both", {{-80, 0}, {0, -80}}, false},
+        {"left, back, then up: never both at once", {{-80, 0}, {0, 0}, {0, -80}}, false},
         {"21 left and 21 up", {{-21, -21}}, true},
         {"a drag back down afterwards", {{30, 60}}, true},
     };
