@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """art/GameSceneTakePhoto: a selfie in front of the giraffe at the zoo.
 
-Writes scene.svg and bundle.json beside this file; the build packs them.
-Run it after changing the drawing:  python3 art/GameSceneTakePhoto/gen.py
+Writes scene.svg and bundle.json beside this file (the build packs them) and
+the walkthrough page data/Raiders/7.html, whose pictures are drawn from the
+same pieces. Run it after changing the drawing:
+    python3 art/GameSceneTakePhoto/gen.py
 
 The scene "mc_bg" is 605 x 795 units; its backdrop reaches from x -620 to
 1230 so wide screens show more of the zoo. The giraffe stands behind the
@@ -24,6 +26,7 @@ import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "_gen"))
 
 import chars  # noqa: E402
@@ -644,5 +647,125 @@ def build():
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.25, extra={"maxSize": 4096})
 
 
+# ---------------------------------------------------------------- the walkthrough page
+PAGE_HEAD = """<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第7关 自拍 · 攻略</title>
+<style>
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --sky: #9fdcff; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #ffe58a; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--sky); }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  ul.traps { list-style: none; padding: 0; margin: 0; }
+  ul.traps li { display: flex; gap: 12px; align-items: flex-start; padding: 8px 0; border-top: 2px dotted #e8c890; }
+  ul.traps li:first-child { border-top: 0; }
+  .ico { flex: 0 0 46px; height: 46px; border: 3px solid var(--ink); border-radius: 12px; background: #fff; font-size: 26px;
+         text-align: center; line-height: 40px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; opacity: .8; }
+</style>
+</head>
+"""
+
+
+def page_scene(stick_len, label, girl="normal", extra=""):
+    """The opening scene, simplified, cropped to the action."""
+    x0, y0, w, h = -30, 60, 660, 700
+    out = [rect(x0, y0, w, h, 0, "#9fdcff", None, 0),
+           path(f"M{x0} 430 C100 420 400 436 {x0 + w} 426 L{x0 + w} {GROUND} L{x0} {GROUND} Z", "#e6d08c", None, 0),
+           rect(x0, GROUND, w, y0 + h - GROUND, 0, "#efe3c8", None, 0),
+           line(x0, GROUND + 2, x0 + w, GROUND + 2, OUT, 3),
+           g(giraffe_body(), transform=f"translate({BODY_AT[0]} {BODY_AT[1]})"),
+           fence()]
+    jx, jy = rot((0, -NECK), UPRIGHT)
+    out.append(g(g(neck(), transform=f"rotate({UPRIGHT})") + g(giraffe_head("closed"), transform=f"translate({f(jx)} {f(jy)})"),
+                 transform=f"translate({PIVOT[0]} {PIVOT[1]})"))
+    out.append(g(figure("neighbour", "normal"), transform=f"translate({MAN_FEET[0]} {MAN_FEET[1]}) scale(-1 1)"))
+    out.append(g(figure("goddess", girl), transform=f"translate({GIRL_FEET[0]} {GIRL_FEET[1]})"))
+    out.append(g(figure("hero", "hold"), transform=f"translate({HERO_FEET[0]} {HERO_FEET[1]}) scale(-1 1)"))
+    out.append(g(stick(stick_len), transform=f"translate({f(GRIP[0])} {f(GRIP[1])})"))
+    out.append(extra)
+    return f'<svg viewBox="{x0} {y0} {w} {h}" role="img" aria-label="{label}">' + "".join(out) + "</svg>"
+
+
+def page_label(s, x, y, c=OUT):
+    return text(x, y, s, 26, c, WHITE, 6)
+
+
+def walkthrough():
+    names = (page_label("女神", GIRL_FEET[0], GIRL_FEET[1] + 34) + page_label("主角", HERO_FEET[0], HERO_FEET[1] + 34) +
+             page_label("路人大叔", MAN_FEET[0], MAN_FEET[1] + 20) + page_label("长颈鹿", 560, 300) +
+             page_label("自拍杆", 160, 532, "#ff5d6c"))
+    ax, ay = GRIP[0] - 20, GRIP[1] - 40
+    arrow = (path(f"M{f(ax + 60)} {f(ay + 50)} L{f(ax - 70)} {f(ay - 120)}", None, "#ff5d6c", 9) +
+             path(f"M{f(ax - 40)} {f(ay - 120)} L{f(ax - 72)} {f(ay - 124)} L{f(ax - 74)} {f(ay - 92)}", None, "#ff5d6c", 9) +
+             page_label("按住往左上拉！", ax + 30, ay - 150))
+    s1 = page_scene(SHORT, "动物园全景：主角举着很短的自拍杆，长颈鹿站在围栏后面", extra=names)
+    s2 = page_scene(SHORT, "按住自拍杆，向左上方（手机的方向）拉", extra=arrow)
+    s3 = page_scene(LONG, "自拍杆拉长后点主角：整只长颈鹿都拍进去了", "love",
+                    g(photo("win"), transform="translate(420 190) rotate(4) scale(1.1)"))
+    body = f"""<body>
+<div class="page">
+  <header>
+    <div class="badge">第 7 关</div>
+    <h1>自拍</h1>
+    <p class="task">任务：拍一张女神喜欢的照片</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>看清场景</h2>
+    <p>主角和女神在动物园想和<b>长颈鹿</b>合影。可长颈鹿那么高，主角手里的<b>自拍杆</b>又那么短，直接拍只能拍到长颈鹿的脚。</p>
+    {s1}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>拉长自拍杆</h2>
+    <p>手指按在自拍杆上，朝<b>手机的方向——左上方</b>拖动。往左和往上都要拖够一段距离，只往上或只往左拖是没用的。
+      拉好后自拍杆会变得长长的。</p>
+    {s2}
+    <div class="tip">小窍门：斜着往左上划一下就行，拉一次就一直是长的，不用一直按着。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>点主角拍照</h2>
+    <p>自拍杆够长了，再<b>点一下主角</b>：咔嚓！整只长颈鹿和两个人都进了画面，女神开心得冒爱心——<b>“完美自拍，女神给满分！”</b>，过关！</p>
+    {s3}
+  </div>
+
+  <div class="card">
+    <h2><span>!</span>千万别点这些</h2>
+    <ul class="traps">
+      <li><div class="ico">拍</div><div><b class="no">不拉自拍杆就点主角：</b>照片里只有长颈鹿的四只脚，女神白摆了半天姿势，一巴掌把主角扇飞。</div></li>
+      <li><div class="ico">叔</div><div><b class="no">点路人大叔：</b>主角请大叔帮忙拍照，把手机递了过去。大叔数完“3、2、1”，骂了一句，拿着手机一溜烟跑了。</div></li>
+      <li><div class="ico">鹿</div><div><b class="no">点长颈鹿（脖子或身子）：</b>长颈鹿一低头，越过围栏咬住了主角的脑袋，手机摔在地上，主角哭得稀里哗啦。</div></li>
+    </ul>
+    <p>就算已经拉长了自拍杆，点大叔或长颈鹿照样会失败。</p>
+  </div>
+
+  <footer>还是过不去？在游戏里点“提示”按钮，三条提示会一步步告诉你答案。</footer>
+</div>
+</body>
+</html>
+"""
+    with open(os.path.join(ROOT, "data", "Raiders", "7.html"), "w") as fh:
+        fh.write(PAGE_HEAD + body)
+
+
 if __name__ == "__main__":
     build()
+    walkthrough()
