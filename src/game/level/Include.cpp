@@ -4,6 +4,8 @@
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameSceneTest.h"
+#include "game/level/GameSceneThePit.h"
+#include "game/level/GameSceneTheGirl.h"
 
 namespace mipo {
 
@@ -18,7 +20,9 @@ const std::vector<Include::Entry>& Include::CLASS() {
     static const std::vector<Entry> classes = {
         entry<GameSceneFallInLove>(),
         entry<GameSceneTakePhoto>(),
+        entry<GameSceneTheGirl>(),
         entry<GameSceneTest>(),
+        entry<GameSceneThePit>(),
     };
     return classes;
 }
