@@ -168,6 +168,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneCinema", "tap pic_boy", 7.5},
     {"GameSceneCinema", "drag pic_girl to pic2\ndrag pic_boy to pic2", 1.5},
     {"GameSceneCinema", "drag pic_girl to pic2\ndrag pic_boy to pic2\nwait 3.2\ntap pic2", 14},
+    {"GameSceneTakePhoto", "tap tumbo", 3},
+    {"GameSceneTakePhoto", "drag zipaigan by -60 -60\ntap tumbo", 1},
+    {"GameSceneTakePhoto", "tap man", 6},
+    {"GameSceneTakePhoto", "tap head", 1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

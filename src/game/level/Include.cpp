@@ -5,6 +5,7 @@
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneRowing.h"
+#include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
@@ -21,6 +22,7 @@ Include::Entry entry() {
 const std::vector<Include::Entry>& Include::CLASS() {
     static const std::vector<Entry> classes = {
         entry<GameSceneFallInLove>(),
+        entry<GameSceneTakePhoto>(),
         entry<GameSceneTheGirl>(),
         entry<GameSceneRowing>(),
         entry<GameSceneDragonQuest>(),
