@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/level/kit/GatedDrag.h"
 #include "game/utils/GameVirtualKey.h"
 
 namespace mipo {
@@ -57,7 +56,11 @@ void GameSceneDragonQuest::onInit() {
         pad->setY(pad->y() - 80);
         if (auto* down = pad->key("down")) down->setVisible(false);
     }
-    GatedDrag::attach(*this, axe, [this] { return canGrabAxe(); }, [this] { return dropAxe(); });
+    DragOptions grab;
+    grab.backTime = 0;
+    grab.canGrab = [this] { return canGrabAxe(); };
+    grab.raise = true;
+    dropDrag(axe, [this] { return dropAxe(); }, grab);
 }
 
 // ---------------------------------------------------------------- the hero
