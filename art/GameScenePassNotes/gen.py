@@ -33,20 +33,20 @@ from svg import (OUT, WHITE, SKIN, RED, YELLOW, PINK, BLUE, rect, circle, ellips
 
 # ---------------------------------------------------------------- geometry
 BG_L, BG_R, BG_T, BG_B = -960, 960, -400, 400
-FLOOR_Y = 40                     # where the back wall meets the floor
-FEET = 230                       # the seated pupils' feet, hidden by the desks
-KS = 0.72                        # the kit's figures in scene units
+FLOOR_Y = 120                    # where the back wall meets the floor
+FEET = 300                       # the seated pupils' feet, hidden by the desks
+KS = 1.0                         # the kit's figures in scene units
 UP = 120                         # hero and rival: registration above the feet
 UP_GIRL = 70                     # goddess: registration above the feet
-SEATS = (-190, 0, 190)
-DESK_W = 160
-DESK_TOP = 150                   # top of the desk board
-DESK_FRONT = 166                 # top of the desk's front panel
-DESK_BASE = 262                  # where the desk legs meet the floor
-WINDOW = (215, -205)             # centre of the window
-WIN_W, WIN_H = 122, 182          # the opening
-CHAIR = (285, 392)
-NOTE = (0, -110)
+SEATS = (-200, 0, 200)
+DESK_W = 180
+DESK_TOP = FEET - 95             # top of the desk board
+DESK_FRONT = DESK_TOP + 16                # top of the desk's front panel
+DESK_BASE = 335                  # where the desk legs meet the floor
+WINDOW = (235, -190)             # centre of the window
+WIN_W, WIN_H = 140, 200          # the opening
+CHAIR = (-345, 395)
+NOTE = (0, -150)
 
 HERO = (SEATS[0], FEET - UP)
 RIVAL = (SEATS[1], FEET - UP)
@@ -88,18 +88,19 @@ def floor():
 def wall():
     out = [rect(BG_L, BG_T, BG_R - BG_L, FLOOR_Y - BG_T, 0, WALL, None, 0)]
     for x in range(BG_L, BG_R + 1, 120):
-        out.append(line(x, BG_T, x, -60, WALL_LINE, 2))
-    out.append(rect(BG_L, -60, BG_R - BG_L, FLOOR_Y + 60, 0, DADO, None, 0))
+        out.append(line(x, BG_T, x, FLOOR_Y - 110, WALL_LINE, 2))
+    dado = FLOOR_Y - 110
+    out.append(rect(BG_L, dado, BG_R - BG_L, FLOOR_Y - dado, 0, DADO, None, 0))
     for x in range(BG_L, BG_R + 1, 40):
-        out.append(line(x, -50, x, FLOOR_Y - 6, DADO_DARK, 2))
-    out.append(rect(BG_L, -66, BG_R - BG_L, 14, 4, "#b8e6c8", OUT, 3))       # dado rail
+        out.append(line(x, dado + 10, x, FLOOR_Y - 6, DADO_DARK, 2))
+    out.append(rect(BG_L, dado - 6, BG_R - BG_L, 14, 4, "#b8e6c8", OUT, 3))       # dado rail
     out.append(rect(BG_L, BG_T, BG_R - BG_L, 22, 0, "#ffe2a8", None, 0))     # cornice
     out.append(line(BG_L, BG_T + 22, BG_R, BG_T + 22, OUT, 3))
     return "".join(out)
 
 
 def blackboard():
-    x0, y0, x1, y1 = -300, -300, 80, -118
+    x0, y0, x1, y1 = -262, -300, 118, -112
     out = [rect(x0 - 14, y0 - 14, x1 - x0 + 28, y1 - y0 + 28, 8, WOOD_DARK, OUT, 4),
            rect(x0, y0, x1 - x0, y1 - y0, 4, BOARD, OUT, 3),
            path(f"M{x0 + 14} {y0 + 14} L{x0 + 80} {y0 + 14}", None, "#4f8b6d", 5, 'opacity="0.7"')]
@@ -118,7 +119,7 @@ def blackboard():
 
 
 def banner():
-    x0, y0, w, h = -262, -372, 304, 46
+    x0, y0, w, h = -224, -372, 304, 46
     out = [path(f"M{x0 - 22} {y0 + 6} L{x0} {y0 + 6} L{x0} {y0 + h - 6} L{x0 - 22} {y0 + h - 6} L{x0 - 12} {y0 + h / 2} Z", "#d93a45", OUT, 3),
            path(f"M{x0 + w + 22} {y0 + 6} L{x0 + w} {y0 + 6} L{x0 + w} {y0 + h - 6} L{x0 + w + 22} {y0 + h - 6} L{x0 + w + 12} {y0 + h / 2} Z",
                 "#d93a45", OUT, 3),
@@ -146,17 +147,19 @@ def notice_board(x0, y0):
 
 
 def door(x0):
-    return (rect(x0, -250, 150, 290, 6, "#c98a5a", OUT, 4) + rect(x0 + 14, -236, 122, 276, 4, "#e0a574", OUT, 3) +
-            rect(x0 + 30, -216, 90, 80, 4, "#cfeeff", OUT, 3) + line(x0 + 75, -216, x0 + 75, -136, OUT, 2) +
-            circle(x0 + 120, -90, 7, YELLOW, OUT, 2.5) + rect(x0 + 26, -286, 98, 26, 5, "#4aa8ff", OUT, 3) +
-            text(x0 + 75, -267, "三年二班", 16, WHITE, None, 0))
+    t = FLOOR_Y - 290
+    return (rect(x0, t, 150, 290, 6, "#c98a5a", OUT, 4) + rect(x0 + 14, t + 14, 122, 276, 4, "#e0a574", OUT, 3) +
+            rect(x0 + 30, t + 34, 90, 80, 4, "#cfeeff", OUT, 3) + line(x0 + 75, t + 34, x0 + 75, t + 114, OUT, 2) +
+            circle(x0 + 120, t + 160, 7, YELLOW, OUT, 2.5) + rect(x0 + 26, t - 36, 98, 26, 5, "#4aa8ff", OUT, 3) +
+            text(x0 + 75, t - 17, "三年二班", 16, WHITE, None, 0))
 
 
 def bookshelf(x0):
-    out = [rect(x0, -200, 180, 240, 6, WOOD_DARK, OUT, 4)]
+    t = FLOOR_Y - 240
+    out = [rect(x0, t, 180, 240, 6, WOOD_DARK, OUT, 4)]
     colors = ["#ff5d6c", "#4aa8ff", "#ffd24a", "#7ed56f", "#a98bf5", "#ff9f43", "#ff8fb8"]
     for row in range(3):
-        y = -186 + row * 74
+        y = t + 14 + row * 74
         out.append(rect(x0 + 10, y, 160, 62, 3, "#b97c4f", OUT, 2))
         x = x0 + 16
         k = row * 2
@@ -185,10 +188,10 @@ def plain_window(x0):
             rect(x0 - 16, -96, 172, 12, 4, "#fff6e3", OUT, 3))
 
 
-def chair_back(x, y=FEET - 110):
+def chair_back(x, y=DESK_TOP - 22):
     """The back of a pupil's chair, seen behind the desk."""
-    return (rect(x - 5 - 36, y, 10, 80, 3, METAL, OUT, 2.5) + rect(x - 5 + 36, y, 10, 80, 3, METAL, OUT, 2.5) +
-            rect(x - 46, y - 6, 92, 40, 10, WOOD, OUT, 3) + line(x - 34, y + 4, x + 30, y + 4, "#fbe0b0", 4))
+    return (rect(x - 5 - 46, y, 10, 90, 3, METAL, OUT, 2.5) + rect(x - 5 + 46, y, 10, 90, 3, METAL, OUT, 2.5) +
+            rect(x - 58, y - 6, 116, 44, 12, WOOD, OUT, 3) + line(x - 44, y + 4, x + 38, y + 4, "#fbe0b0", 4))
 
 
 def desk(x, items=()):
@@ -231,26 +234,26 @@ def room():
     out = [wall(), floor()]
     out.append(door(-880))
     out.append(notice_board(-620, -300))
-    out.append(clock(-372, -318))
+    out.append(clock(465, -170))
     out.append(banner())
     out.append(blackboard())
-    out.append(bookshelf(360))
+    out.append(bookshelf(380))
     out.append(plant(600, FLOOR_Y))
     out.append(plain_window(700))
-    out.append(rect(380, -300, 110, 70, 6, "#ffe8f0", OUT, 3) + text(435, -257, "保持安静", 18, "#c2384a", None, 0))
+    out.append(rect(410, -300, 110, 70, 6, "#ffe8f0", OUT, 3) + text(465, -257, "保持安静", 18, "#c2384a", None, 0))
     # the rows of empty desks on either side of the three pupils, for wide screens
-    for x in (-760, -570, -380, 380, 570, 760):
+    for x in (-800, -600, -400, 400, 600, 800):
         out.append(chair_back(x))
-    for x in (-190, 0, 190):
+    for x in SEATS:
         out.append(chair_back(x))
-    for i, x in enumerate((-760, -570, -380, 380, 570, 760)):
+    for i, x in enumerate((-800, -600, -400, 400, 600, 800)):
         items = [books(x + 30, ["#7ed56f", "#a98bf5", "#ffd24a"][i % 3], ["#ff9f43", "#4aa8ff", "#ff8fb8"][i % 3])] if i % 2 == 0 else \
                 [pencil_case(x - 30, ["#4aa8ff", "#7ed56f", "#ffd24a"][i % 3])]
         out.append(desk(x, items))
     # things on the floor in front
-    out.append(schoolbag(-300, 330))
-    out.append(ellipse(-130, 318, 14, 11, WHITE, OUT, 2.5) + path("M-138 314 l6 4 l6 -6 l4 6", None, "#c8b8a0", 1.5))  # a paper ball
-    out.append(schoolbag(520, 352, "#4aa8ff"))
+    out.append(schoolbag(160, 394, "#4aa8ff"))
+    out.append(ellipse(60, 380, 14, 11, WHITE, OUT, 2.5) + path("M52 376 l6 4 l6 -6 l4 6", None, "#c8b8a0", 1.5))  # a paper ball
+    out.append(schoolbag(520, 394))
     return "".join(out)
 
 
@@ -285,8 +288,8 @@ def pane(x0, x1, hinge_x):
     return g(body, transform=f"translate({f(-hinge_x)} 0)")
 
 
-PRINCIPAL_SCALE = 0.55
-PRINCIPAL_FEET = 112                 # below the window's centre: he shows from the chest up
+PRINCIPAL_SCALE = 0.62
+PRINCIPAL_FEET = 128                 # below the window's centre: he shows from the chest up
 
 
 def principal(pose, rise):
@@ -355,7 +358,7 @@ def note_folded():
 
 
 def note_in_hand():
-    return (g(rect(-11, -8, 22, 16, 2, WHITE, OUT, 2.5) + path("M-11 -8 L0 1 L11 -8", None, "#d8cdb8", 1.5) + heart(0, 1, 3.5, RED, None, 0),
+    return (g(rect(-17, -12, 34, 24, 3, WHITE, OUT, 3) + path("M-17 -12 L0 2 L17 -12", None, "#d8cdb8", 2) + heart(0, 2, 5.5, RED, None, 0),
               transform="rotate(-10)"))
 
 
@@ -496,8 +499,8 @@ def hero_clip():
             {"frame": 40, "child": img("noteHand"), "x": wx, "y": UP + wy - 6, "rotation": -30, "scale": 1, "alpha": 1},
             {"frame": 59, "x": tx + 4, "y": UP + ty - 4, "rotation": 0, "tween": "easeOutSine"},
             # up in an arc and down short of the goddess, at the rival's hands
-            {"frame": 66, "x": 120, "y": UP - 190, "rotation": 200, "tween": "easeInSine"},
-            {"frame": 74, "x": 186, "y": UP - 112, "rotation": 380},
+            {"frame": 66, "x": 130, "y": UP - 330, "rotation": 200, "tween": "easeInSine"},
+            {"frame": 74, "x": SEATS[1] - SEATS[0], "y": UP - 226, "rotation": 380},
             {"frame": 75, "empty": True},
             {"frame": 140, "child": img("noteHand"), "x": hx, "y": UP + hy - 6, "rotation": -8, "scale": 1},
             {"frame": 180, "x": ex + 2, "y": UP + ey - 6, "rotation": 0},
@@ -507,20 +510,21 @@ def hero_clip():
     fx = [{"frame": 0, "empty": True},
           {"frame": 59, "child": img("flyLines"), "x": tx - 30, "y": UP + ty + 10, "alpha": 1},
           {"frame": 70, "empty": True},
-          {"frame": 104, "child": img("puff"), "x": 40, "y": UP - 190, "scale": 0.5, "alpha": 0.2, "tween": "easeOutSine"},
-          {"frame": 118, "x": 56, "y": UP - 210, "scale": 1, "alpha": 1},
+          {"frame": 104, "child": img("puff"), "x": 56, "y": UP - 264, "scale": 0.5, "alpha": 0.2, "tween": "easeOutSine"},
+          {"frame": 118, "x": 78, "y": UP - 292, "scale": 1, "alpha": 1},
           {"frame": 139},
-          {"frame": 300, "child": img("heartBig"), "x": 30, "y": UP - 200, "scale": 0.5, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 330, "x": 50, "y": UP - 250, "scale": 1, "alpha": 0},
-          {"frame": 331, "x": 0, "y": UP - 196, "scale": 0.5, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 361, "x": -10, "y": UP - 246, "scale": 0.9, "alpha": 0},
-          {"frame": 362, "x": 36, "y": UP - 200, "scale": 0.5, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 392, "x": 56, "y": UP - 250, "scale": 1, "alpha": 0},
-          {"frame": 393, "x": 0, "y": UP - 196, "scale": 0.5, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 449, "x": -10, "y": UP - 256, "scale": 0.9, "alpha": 0},
+          {"frame": 140, "empty": True},
+          {"frame": 300, "child": img("heartBig"), "x": 42, "y": UP - 278, "scale": 0.5, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 330, "x": 69, "y": UP - 347, "scale": 1, "alpha": 0},
+          {"frame": 331, "x": 0, "y": UP - 272, "scale": 0.5, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 361, "x": -14, "y": UP - 342, "scale": 0.9, "alpha": 0},
+          {"frame": 362, "x": 50, "y": UP - 278, "scale": 0.5, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 392, "x": 78, "y": UP - 347, "scale": 1, "alpha": 0},
+          {"frame": 393, "x": 0, "y": UP - 272, "scale": 0.5, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 449, "x": -14, "y": UP - 356, "scale": 0.9, "alpha": 0},
           {"frame": 450, "empty": True}]
     gl = [{"frame": 0, "empty": True},
-          {"frame": 106, "child": img("gloom"), "x": -4, "y": UP - 226, "alpha": 0, "tween": "easeOutSine"},
+          {"frame": 106, "child": img("gloom"), "x": -6, "y": UP - 314, "alpha": 0, "tween": "easeOutSine"},
           {"frame": 124, "alpha": 1},
           {"frame": 140, "empty": True}]
     return {"labels": {"standby": 0, "give3": 40, "Sigh": 100, "give1": 140, "give2": 180, "smile": 200, "give4": 240, "cry": 450},
@@ -543,7 +547,7 @@ def rival_clip():
             [{"frame": 159, "rotation": 0}] +
             figure(160, "rival_reachBack", s, length=20, breathe=False) +
             figure(180, "rival_smile", s) +
-            [{"frame": 220, "child": img("rival_confused"), "scaleX": s, "scaleY": KS, "x": 0, "y": UP - 24, "rotation": 0, "tween": "easeInSine"},
+            [{"frame": 220, "child": img("rival_confused"), "scaleX": s, "scaleY": KS, "x": 0, "y": UP - 33, "rotation": 0, "tween": "easeInSine"},
              {"frame": 230, "y": UP, "scaleY": KS * 0.94, "tween": "easeOutSine"},
              {"frame": 238, "y": UP, "scaleY": KS, "tween": "easeInOutSine"}] +
             [{"frame": 238 + k * 20, "scaleY": KS * (1.025 if k % 2 else 1), "tween": "easeInOutSine"} for k in range(1, 23)] +
@@ -560,17 +564,17 @@ def rival_clip():
             {"frame": 160, "x": -bx + 4, "y": UP + by - 6, "rotation": -10, "scale": 1},
             {"frame": 172, "empty": True}]
     fx = [{"frame": 0, "empty": True},
-          {"frame": 100, "child": img("heartBig"), "x": -44, "y": UP - 210, "scale": 0.4, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 128, "x": -60, "y": UP - 250, "scale": 0.8, "alpha": 0},
-          {"frame": 129, "x": 36, "y": UP - 206, "scale": 0.4, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 159, "x": 50, "y": UP - 246, "scale": 0.8, "alpha": 0},
+          {"frame": 100, "child": img("heartBig"), "x": -61, "y": UP - 292, "scale": 0.4, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 128, "x": -83, "y": UP - 347, "scale": 0.8, "alpha": 0},
+          {"frame": 129, "x": 50, "y": UP - 286, "scale": 0.4, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 159, "x": 69, "y": UP - 342, "scale": 0.8, "alpha": 0},
           {"frame": 160, "empty": True},
-          {"frame": 180, "child": img("sparkle"), "x": -40, "y": UP - 196, "scale": 0.6, "rotation": 0, "tween": "easeInOutSine"},
+          {"frame": 180, "child": img("sparkle"), "x": -56, "y": UP - 272, "scale": 0.6, "rotation": 0, "tween": "easeInOutSine"},
           {"frame": 200, "scale": 1, "rotation": 45, "tween": "easeInOutSine"},
           {"frame": 219, "scale": 0.6, "rotation": 90},
-          {"frame": 220, "child": img("question"), "x": 44, "y": UP - 226, "scale": 0.4, "rotation": 0, "tween": "easeOutBack"},
+          {"frame": 220, "child": img("question"), "x": 61, "y": UP - 314, "scale": 0.4, "rotation": 0, "alpha": 1, "tween": "easeOutBack"},
           {"frame": 232, "scale": 1, "tween": "easeInOutSine"}] + \
-        [{"frame": 232 + k * 24, "y": UP - 226 - (8 if k % 2 else 0), "tween": "easeInOutSine"} for k in range(1, 19)] + \
+        [{"frame": 232 + k * 24, "y": UP - 314 - (8 if k % 2 else 0), "tween": "easeInOutSine"} for k in range(1, 19)] + \
         [{"frame": 699}]
     return {"labels": {"standby": 0, "write": 40, "take": 80, "shy": 100, "givex": 160, "smile": 180, "return": 220},
             "frameCount": 700,
@@ -587,9 +591,9 @@ def girl_clip():
     for k in range(62, 100, 4):
         body.append({"frame": k, "x": 1.5 if (k // 4) % 2 else -1.5})
     body += [{"frame": 100, "child": img("goddess_stomp"), "scaleX": s, "scaleY": KS, "x": 0, "y": UP_GIRL, "rotation": 0},
-             {"frame": 104, "y": UP_GIRL - 4},
+             {"frame": 104, "y": UP_GIRL - 6},
              {"frame": 108, "child": img("goddess_stomp2"), "y": UP_GIRL},
-             {"frame": 112, "y": UP_GIRL - 4},
+             {"frame": 112, "y": UP_GIRL - 6},
              {"frame": 115}]
     body += (figure(116, "goddess_raise", s, up=UP_GIRL, length=24, breathe=False) +
              figure(140, "goddess_slap", s, up=UP_GIRL, length=26, breathe=False) +
@@ -602,23 +606,23 @@ def girl_clip():
             {"frame": 400, "child": img("noteHand"), "x": 0, "y": UP_GIRL + cy + 8, "scale": 1.25, "rotation": 0},
             {"frame": 459}]
     fx = [{"frame": 0, "empty": True},
-          {"frame": 40, "child": img("sweat"), "x": -44, "y": UP_GIRL - 196, "scale": 1},
-          {"frame": 60, "child": img("steam"), "x": -4, "y": UP_GIRL - 214, "scale": 0.6, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 80, "y": UP_GIRL - 232, "scale": 1, "alpha": 0.4},
-          {"frame": 81, "y": UP_GIRL - 214, "scale": 0.6, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 99, "y": UP_GIRL - 232, "scale": 1, "alpha": 0.4},
+          {"frame": 40, "child": img("sweat"), "x": -61, "y": UP_GIRL - 272, "scale": 1},
+          {"frame": 60, "child": img("steam"), "x": -6, "y": UP_GIRL - 297, "scale": 0.6, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 80, "y": UP_GIRL - 322, "scale": 1, "alpha": 0.4},
+          {"frame": 81, "y": UP_GIRL - 297, "scale": 0.6, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 99, "y": UP_GIRL - 322, "scale": 1, "alpha": 0.4},
           {"frame": 100, "empty": True},
           {"frame": 140, "child": img("slapMark"), "x": sx * -1 - 18, "y": UP_GIRL + sy, "scale": 0.5, "alpha": 1, "tween": "easeOutBack"},
           {"frame": 146, "scale": 1.1},
           {"frame": 160, "alpha": 1, "tween": "easeInSine"},
           {"frame": 170, "alpha": 0},
-          {"frame": 171, "child": img("steam"), "x": -4, "y": UP_GIRL - 214, "scale": 0.6, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 200, "y": UP_GIRL - 236, "scale": 1, "alpha": 0},
+          {"frame": 171, "child": img("steam"), "x": -6, "y": UP_GIRL - 297, "scale": 0.6, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 200, "y": UP_GIRL - 328, "scale": 1, "alpha": 0},
           {"frame": 201, "empty": True},
-          {"frame": 400, "child": img("heartBig"), "x": -30, "y": UP_GIRL - 196, "scale": 0.4, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 430, "x": -46, "y": UP_GIRL - 240, "scale": 0.8, "alpha": 0},
-          {"frame": 431, "x": 30, "y": UP_GIRL - 190, "scale": 0.4, "alpha": 1, "tween": "easeOutSine"},
-          {"frame": 459, "x": 44, "y": UP_GIRL - 232, "scale": 0.8, "alpha": 0}]
+          {"frame": 400, "child": img("heartBig"), "x": -42, "y": UP_GIRL - 272, "scale": 0.4, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 430, "x": -64, "y": UP_GIRL - 333, "scale": 0.8, "alpha": 0},
+          {"frame": 431, "x": 42, "y": UP_GIRL - 264, "scale": 0.4, "alpha": 1, "tween": "easeOutSine"},
+          {"frame": 459, "x": 61, "y": UP_GIRL - 322, "scale": 0.8, "alpha": 0}]
     return {"labels": {"standby": 0, "scare": 40, "angry_look": 60, "walk": 100, "hit1": 116, "hit2": 140, "shy": 400},
             "frameCount": 460,
             "layers": [{"name": "body", "keys": body}, {"name": "note", "keys": note}, {"name": "fx", "keys": fx}]}
@@ -695,7 +699,7 @@ def build():
         sh.image(f"img_{name}", principal(pose, rise), (WL, WT, WR, WB))
 
     sh.image("img_noteFolded", note_folded(), (-54, -40, 54, 40))
-    sh.image("img_noteHand", note_in_hand(), (-15, -13, 15, 13))
+    sh.image("img_noteHand", note_in_hand(), (-22, -18, 22, 18))
     sh.image("img_noteOpen", note_invite(), (-186, -131, 194, 141))
     sh.image("img_noteForged", note_forged(), (-186, -131, 194, 141))
 

@@ -132,6 +132,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneFallInLove", "tap line", 0.8},
     {"GameSceneFallInLove", "tap windows", 0.2},
     {"GameSceneFallInLove", "drag guide to guideRect", 2},
+    {"GameScenePassNotes", "tap window", 2.5},
+    {"GameScenePassNotes", "tap tumbo", 3.5},
+    {"GameScenePassNotes", "tap yangwei", 9},
+    {"GameScenePassNotes", "drag tumbo to yangwei", 3},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

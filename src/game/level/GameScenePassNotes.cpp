@@ -9,6 +9,8 @@ void drop(const engine::DisplayObjectPtr& obj) {
     if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
 }
 
+constexpr double VEIL_W = 1920;  // the backdrop's width
+
 int top(const engine::Container& c) { return c.numChildren() - 1; }
 }  // namespace
 
@@ -36,9 +38,11 @@ void GameScenePassNotes::onInit() {
     rey2 = yangwei->y();
     numIndextumbo = getZIndex(tumbo.get());
     numIndexyangwei = getZIndex(yangwei.get());
-    quad = std::make_shared<engine::Quad>(605, 800, 0xffffff);
+    // The veil is centred on the scene's origin and as wide as the backdrop,
+    // so that wide screens are veiled to their edges.
+    quad = std::make_shared<engine::Quad>(VEIL_W, 800, 0xffffff);
     quad->setAlpha(0.3);
-    quad->setPosition(-302.5, -400);
+    quad->setPosition(-VEIL_W / 2, -400);
 
     onTaps({{"window", [this] { principal(); }},
             {"yangwei", [this] { setZIndex(yangwei.get(), top(*_game)); }}});
@@ -256,10 +260,12 @@ void GameScenePassNotes::forgedNote() {
             tumbo->setVisible(false);
             playEffect(SLAP);
             playEffect(AH);
+            // The flying hero's picture hangs 220 units above the point it is
+            // given: from his middle it tumbles down in front of the desks.
             HitManDie fly;
             fly.target = _game.get();
-            fly.x = tumbo->x() - b.width / 2;
-            fly.y = tumbo->y() + b.height;
+            fly.x = b.x;
+            fly.y = b.y + b.height / 2;
             fly.isShowPalm = true;
             fly.isLeftHand = true;
             fly.failCallback = next;
