@@ -119,7 +119,7 @@ def blackboard():
 
 
 def banner():
-    x0, y0, w, h = -224, -372, 304, 46
+    x0, y0, w, h = -182, -372, 304, 46
     out = [path(f"M{x0 - 22} {y0 + 6} L{x0} {y0 + 6} L{x0} {y0 + h - 6} L{x0 - 22} {y0 + h - 6} L{x0 - 12} {y0 + h / 2} Z", "#d93a45", OUT, 3),
            path(f"M{x0 + w + 22} {y0 + 6} L{x0 + w} {y0 + 6} L{x0 + w} {y0 + h - 6} L{x0 + w + 22} {y0 + h - 6} L{x0 + w + 12} {y0 + h / 2} Z",
                 "#d93a45", OUT, 3),

@@ -80,6 +80,11 @@ bool GameScenePassNotes::dealWithHit(const engine::MovieClipPtr& clip) {
     return false;  // back to the seat, at the old depth
 }
 
+void GameScenePassNotes::endDrags() {
+    removeDragEvent(tumbo.get());
+    removeDragEvent(yangwei.get());
+}
+
 void GameScenePassNotes::addQuad(int index) {
     _game->addChild(quad);
     setZIndex(quad.get(), index);
@@ -91,8 +96,7 @@ void GameScenePassNotes::removeQuad() { drop(quad); }
 void GameScenePassNotes::swapSeats() {
     beginRoute()
         .then([this] {
-            removeDragEvent(tumbo.get());
-            removeDragEvent(yangwei.get());
+            endDrags();
             setZIndex(yangwei.get(), numIndextumbo);
             setZIndex(tumbo.get(), numIndexyangwei);
             tumbo->setPosition(rex2, rey2);
@@ -131,8 +135,7 @@ void GameScenePassNotes::swapSeats() {
 void GameScenePassNotes::thrownNote() {
     beginRoute()
         .then([this] {
-            removeDragEvent(tumbo.get());
-            removeDragEvent(yangwei.get());
+            endDrags();
             tumbo->setLoop(false);
             note->setVisible(true);
             note->setLoop(false);
@@ -180,8 +183,7 @@ void GameScenePassNotes::thrownNote() {
 void GameScenePassNotes::forgedNote() {
     beginRoute()
         .then([this] {
-            removeDragEvent(tumbo.get());
-            removeDragEvent(yangwei.get());
+            endDrags();
             tumbo->setLoop(false);
             note->setVisible(true);
             addQuad(getZIndex(note.get()) - 1);
@@ -278,7 +280,10 @@ void GameScenePassNotes::forgedNote() {
 // The principal opens the window and throws the hero out of class.
 void GameScenePassNotes::principal() {
     beginRoute()
-        .then([this] { tumbo->gotoAndPlay("give1"); })
+        .then([this] {
+            endDrags();
+            tumbo->gotoAndPlay("give1");
+        })
         .wait(1)
         .then([this] {
             xiaoyubing->gotoAndStop("scare");

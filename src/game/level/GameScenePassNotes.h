@@ -37,6 +37,8 @@ private:
     // The white veil behind the note's close-up, at child index `index`.
     void addQuad(int index);
     void removeQuad();
+    // A route has begun: a finger still on a pupil no longer moves him.
+    void endDrags();
     // Puts a pupil back at his seat and his depth.
     void seat(const engine::MovieClipPtr& clip);
     bool atSeats() const;
