@@ -90,7 +90,10 @@ void GameScenePassNotes::addQuad(int index) {
     setZIndex(quad.get(), index);
 }
 
-void GameScenePassNotes::removeQuad() { drop(quad); }
+// Kept, not disposed: the rival's route shows the veil twice.
+void GameScenePassNotes::removeQuad() {
+    if (quad->parent()) quad->parent()->removeChild(quad.get());
+}
 
 // The hero swaps seats with the rival and hands the goddess the note himself.
 void GameScenePassNotes::swapSeats() {
