@@ -172,6 +172,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTakePhoto", "drag zipaigan by -60 -60\ntap tumbo", 1},
     {"GameSceneTakePhoto", "tap man", 6},
     {"GameSceneTakePhoto", "tap head", 1},
+    {"GameScenePassNotes", "tap window", 2.5},
+    {"GameScenePassNotes", "tap tumbo", 3.5},
+    {"GameScenePassNotes", "tap yangwei", 9},
+    {"GameScenePassNotes", "drag tumbo to yangwei", 3},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -6,6 +6,7 @@
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTakePhoto.h"
+#include "game/level/GameScenePassNotes.h"
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
@@ -27,6 +28,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneRowing>(),
         entry<GameSceneDragonQuest>(),
         entry<GameSceneCinema>(),
+        entry<GameScenePassNotes>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
     };
