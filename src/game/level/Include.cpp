@@ -2,6 +2,7 @@
 
 #include "game/LevelRef.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneTest.h"
 
 namespace mipo {
@@ -16,6 +17,7 @@ Include::Entry entry() {
 const std::vector<Include::Entry>& Include::CLASS() {
     static const std::vector<Entry> classes = {
         entry<GameSceneFallInLove>(),
+        entry<GameSceneOnDuty>(),
         entry<GameSceneTest>(),
     };
     return classes;
