@@ -46,11 +46,11 @@ S = 0.58                          # the kit's figures in scene units
 
 HERO = (300, 330)                 # the hero's feet at the top of the stairs
 RIVAL = (402, 440)
-GIRL_FEET = (495, 735)
+GIRL_FEET = (545, 735)
 GIRL_DROP = 310                   # the goddess's clip draws her this far below its origin
 GIRL = (GIRL_FEET[0], GIRL_FEET[1] - GIRL_DROP)
-BUCKET = (585, 742)               # bottom left corner of the upright bucket
-MOP_GRIP = (497, 588)             # where the raised mop is held
+BUCKET = (632, 742)               # bottom left corner of the upright bucket
+MOP_GRIP = (547, 588)             # where the raised mop is held
 
 TOP_Y, FOOT_Y = 345, 640          # the flight's top edge and its foot
 STEPS = 12
@@ -378,12 +378,14 @@ def bucket(full=True):
 
 def gush():
     """Water running out of the fallen bucket, registered at the bucket's mouth, reaching left."""
-    return (path("M0 -50 C-30 -56 -60 -30 -96 -10 C-110 -2 -120 4 -130 2 L-130 6 L0 6 Z", "#8fd4ff", OUT, 3) +
-            path("M-10 -38 C-40 -40 -70 -20 -100 -4", None, WHITE, 3, 'opacity="0.8"'))
+    return (path("M0 -52 C-26 -60 -54 -36 -84 -16 C-104 -4 -124 2 -140 0 C-146 4 -140 8 -130 8 L0 8 Z", "#5cb8f0", "#2f7fb8", 3) +
+            path("M-8 -40 C-36 -44 -64 -22 -100 -6", None, WHITE, 3.5, 'opacity="0.85"') +
+            path("M-30 -8 q-14 -4 -24 2 M-70 0 q-12 -4 -22 2", None, WHITE, 2.5, 'opacity="0.8"'))
 
 
 def puddle():
-    return ellipse(0, 0, 90, 14, "#a8e0ff", "#7fc3e8", 2.5)
+    return (ellipse(0, 0, 92, 15, "#6cc2f2", "#2f7fb8", 2.5) + ellipse(-10, -3, 60, 6, "#a8e0ff", None, 0) +
+            path("M-60 4 q20 -8 40 0 M10 5 q20 -8 40 0", None, WHITE, 2.5, 'opacity="0.8"'))
 
 
 def splash_drops():
@@ -395,18 +397,23 @@ def splash_drops():
 
 
 def wave(phase):
-    """The wall of water that rears up over the goddess, registered at her feet."""
+    """The splash that rears up over the goddess, registered at her feet: a column with a breaking crown."""
     rnd = random.Random(phase)
-    w = 8 * (1 if phase else -1)
-    out = [path(f"M-70 4 C-84 -60 {-60 + w} -150 -20 -196 C0 -214 30 -206 44 -186 C{70 - w} -150 82 -70 72 4 Z",
-                "#8fd4ff", OUT, 3.5, 'opacity="0.9"')]
-    out.append(path(f"M-44 -20 C-52 -80 {-36 + w} -140 -6 -176", None, WHITE, 5, 'opacity="0.8"'))
-    out.append(path(f"M30 -30 C40 -80 {40 - w} -130 26 -170", None, WHITE, 4, 'opacity="0.7"'))
-    for _ in range(9):
-        x, y, r = rnd.uniform(-90, 90), rnd.uniform(-240, -150), rnd.uniform(3, 6)
+    w = 6 if phase else -6
+    crown = [(-62, -190), (-44, -236), (-26, -200), (-8, -250), (10, -206), (30, -244), (46, -198), (66, -226), (60, -180)]
+    d = f"M-66 6 C-80 -60 {-76 + w} -140 -62 -190 "
+    for i in range(1, len(crown)):
+        (x0, y0), (x1, y1) = crown[i - 1], crown[i]
+        d += f"Q{f((x0 + x1) / 2 + w)} {f(min(y0, y1) - 8)} {x1} {y1 + (w if i % 2 else -w)} "
+    d += f"C{76 - w} -120 80 -50 68 6 Z"
+    out = [path(d, "#7ccaf5", "#2f7fb8", 3.5, 'opacity="0.88"')]
+    out.append(path(f"M-44 -20 C-54 -80 {-40 + w} -140 -20 -186", None, WHITE, 5, 'opacity="0.85"'))
+    out.append(path(f"M34 -30 C44 -80 {44 - w} -130 30 -176", None, WHITE, 4, 'opacity="0.75"'))
+    for _ in range(12):
+        x, y, r = rnd.uniform(-100, 100), rnd.uniform(-280, -140), rnd.uniform(3, 6.5)
         out.append(path(f"M{f(x)} {f(y - r * 2)} C{f(x - r)} {f(y)} {f(x - r)} {f(y + r)} {f(x)} {f(y + r)} "
-                        f"C{f(x + r)} {f(y + r)} {f(x + r)} {f(y)} {f(x)} {f(y - r * 2)} Z", "#8fd4ff", OUT, 1.8))
-    out.append(ellipse(0, 2, 86, 12, "#a8e0ff", "#7fc3e8", 2.5))
+                        f"C{f(x + r)} {f(y + r)} {f(x + r)} {f(y)} {f(x)} {f(y - r * 2)} Z", "#7ccaf5", "#2f7fb8", 1.8))
+    out.append(ellipse(0, 2, 90, 13, "#6cc2f2", "#2f7fb8", 2.5))
     return "".join(out)
 
 
@@ -418,7 +425,7 @@ def mark(kind):
     if kind == "dots":
         return "".join(circle(k * 12 - 12, 0, 4, OUT, None, 0) for k in range(3))
     if kind == "haha":
-        return text(0, 0, "哈哈哈", 24, "#ff5d8f", OUT, 5)
+        return text(0, 0, "哈哈哈", 32, "#ff5d8f", OUT, 6)
     if kind == "ouch":
         return burst(0, 0, 20, YELLOW, 8, 0.5, OUT, 2.5) + text(0, 6, "咚", 15, RED, OUT, 0)
     if kind == "whee":
@@ -427,12 +434,17 @@ def mark(kind):
 
 
 def speed_lines():
-    return "".join(line(-14 + k * 14, -30 - k * 20, -4 + k * 14, -80 - k * 20, "#9bb3c8", 4) for k in range(3))
+    """Streaks trailing up the handrail behind the sliding hero."""
+    dx, dy = (RAIL_TOP[0] - RAIL_LOW[0]) / 310, (RAIL_TOP[1] - RAIL_LOW[1]) / 310
+    out = []
+    for k, (ox, oy) in enumerate(((0, 0), (18, -28), (34, -60))):
+        out.append(line(ox, oy, ox + dx * 60, oy + dy * 60, "#9bb3c8", 4))
+    return "".join(out)
 
 
 # ---------------------------------------------------------------- clips
 def img(name):
-    return child(f"img_{name}")
+    return {"symbol": f"img_{name}"}
 
 
 def breathing(frame, name, x=0, y=0, sx=S, sy=S, length=40):
@@ -450,7 +462,7 @@ HERO_LABELS = {"normal": 0, "ka": 40, "ka2": 58, "hxlt": 64, "run": 220, "jumb":
                "fadai01": 400, "jingxia": 440, "walk": 480}
 HERO_FRAMES = 496
 POST = (RAIL_LOW[0] - 3 - HERO[0], RAIL_LOW[1] - 26 - HERO[1])   # feet on the bottom newel's ball
-RUN_FROM, RUN_TO = (37, 320), (132, 392)
+RUN_FROM, RUN_TO = (37, 320), (148, 394)
 
 
 def hero_clip():
@@ -509,7 +521,7 @@ def hero_clip():
              {"frame": 495, "y": 0}]
 
     fx = [{"frame": 0, "empty": True},
-          {"frame": 40, "child": img("markBang"), "x": 50, "y": -60, "scale": 0.6, "alpha": 1, "tween": "easeOutBack"},
+          {"frame": 40, "child": img("markBang"), "x": 17 - 40, "y": 100 - 150, "scale": 0.6, "alpha": 1, "tween": "easeOutBack"},
           {"frame": 48, "scale": 1},
           {"frame": 63, "empty": True}]
     x, y = 22, 112
@@ -520,16 +532,16 @@ def hero_clip():
                    {"frame": fr + 8, "scale": 1, "alpha": 0}, {"frame": fr + 9, "empty": True}]
         x, y = x + 3, y + step
     fx += [{"frame": 300, "empty": True},
-           {"frame": 314, "child": child("img_speed"), "x": rail_top[0] - 30, "y": rail_top[1] - 40, "scale": 1, "alpha": 1},
-           {"frame": 340, "x": rail_end[0] - 30, "y": rail_end[1] - 40},
+           {"frame": 314, "child": img("speed"), "x": rail_top[0] + 16, "y": rail_top[1] - 30, "scale": 1, "alpha": 1},
+           {"frame": 340, "x": rail_end[0] + 16, "y": rail_end[1] - 30},
            {"frame": 341, "empty": True},
            {"frame": 353, "child": img("markWhee"), "x": POST[0] + 60, "y": POST[1] - 170, "scale": 0.5, "alpha": 1, "tween": "easeOutBack"},
            {"frame": 362, "scale": 1},
            {"frame": 399},
-           {"frame": 400, "child": img("markDots"), "x": 27 + 40, "y": 180 - 160, "scale": 1, "alpha": 1},
+           {"frame": 400, "child": img("markDots"), "x": 27 - 46, "y": 180 - 150, "scale": 1, "alpha": 1},
            {"frame": 420, "child": img("markWhat")},
            {"frame": 439},
-           {"frame": 440, "child": img("markBang"), "x": 27 + 46, "y": 180 - 150, "scale": 0.6, "tween": "easeOutBack"},
+           {"frame": 440, "child": img("markBang"), "x": 27 - 48, "y": 180 - 140, "scale": 0.6, "tween": "easeOutBack"},
            {"frame": 448, "scale": 1.1},
            {"frame": 479},
            {"frame": 480, "empty": True}]
@@ -658,14 +670,14 @@ def build():
     sh.image("img_print", print_mark(), (-22, -8, 12, 8))
     sh.image("img_bucketFull", bucket(True), (-10, -94, 64, 6))
     sh.image("img_bucketEmpty", bucket(False), (-10, -94, 64, 6))
-    sh.image("img_gush", gush(), (-134, -60, 4, 10))
+    sh.image("img_gush", gush(), (-150, -64, 4, 12))
     sh.image("img_puddle", puddle(), (-94, -16, 94, 16))
     sh.image("img_drops", splash_drops(), (-64, -100, 8, 8))
-    sh.image("img_wave1", wave(0), (-100, -252, 100, 18))
-    sh.image("img_wave2", wave(1), (-100, -252, 100, 18))
-    sh.image("img_speed", speed_lines(), (-20, -130, 40, -20))
+    sh.image("img_wave1", wave(0), (-110, -300, 110, 20))
+    sh.image("img_wave2", wave(1), (-110, -300, 110, 20))
+    sh.image("img_speed", speed_lines(), (-10, -130, 60, 10))
     for name, kind, b in (("markBang", "!", (-16, -40, 16, 8)), ("markWhat", "?", (-16, -36, 16, 8)),
-                          ("markDots", "dots", (-20, -6, 20, 6)), ("markHaha", "haha", (-46, -26, 46, 8)),
+                          ("markDots", "dots", (-20, -6, 20, 6)), ("markHaha", "haha", (-60, -34, 60, 10)),
                           ("markOuch", "ouch", (-22, -22, 22, 22)), ("markWhee", "whee", (-34, -28, 34, 8))):
         sh.image(f"img_{name}", mark(kind), b)
 
