@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """art/GameSceneOnDuty: the school staircase of the third level.
 
-Writes scene.svg and bundle.json beside this file; the build packs them.
+Writes scene.svg and bundle.json beside this file (the build packs them), and
+the level's walkthrough page data/Raiders/3.html, illustrated with the same drawings.
 Run it after changing the drawing:  python3 art/GameSceneOnDuty/gen.py
 
 The scene is drawn in the level's scene coordinates: x from -650 to 1255,
@@ -125,7 +126,7 @@ def upper_corridor(defs):
     # the banner and the clock over the stairs
     out.append(path("M60 64 Q302 84 545 64 L545 112 Q302 132 60 112 Z", "#ff6b6b", OUT, 4))
     out.append(text(302, 108, "讲卫生  爱劳动", 30, WHITE, OUT, 5))
-    out.append(circle(302, 172, 22, WHITE, OUT, 4) + line(302, 172, 302, 156, OUT, 3) + line(302, 172, 314, 176, OUT, 3))
+    out.append(circle(392, 162, 22, WHITE, OUT, 4) + line(392, 162, 392, 146, OUT, 3) + line(392, 162, 404, 166, OUT, 3))
     # the duty roster
     out.append(rect(150, 128, 96, 60, 6, "#ffe9a8", OUT, 3) + text(198, 148, "值日表", 13, OUT, OUT, 0))
     for k in range(3):
@@ -642,6 +643,143 @@ def shui_clip():
     return {"labels": {"normal": 0}, "frameCount": 24, "layers": [{"name": "water", "keys": keys}]}
 
 
+# ---------------------------------------------------------------- the walkthrough page
+PAGE_CSS = """
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --sky: #9fdcff; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #ffe58a; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg.pic { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--sky); }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  ul.traps { list-style: none; padding: 0; margin: 0; }
+  ul.traps li { display: flex; gap: 12px; align-items: flex-start; padding: 8px 0; border-top: 2px dotted #e8c890; }
+  ul.traps li:first-child { border-top: 0; }
+  .ico { flex: 0 0 46px; height: 46px; border: 3px solid var(--ink); border-radius: 12px; background: #fff; font-size: 26px;
+         text-align: center; line-height: 40px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; opacity: .8; }
+"""
+
+
+def page_pieces():
+    """The level's own drawings, defined once and placed by each picture."""
+    defs = []
+    bg = backdrop(defs)
+    pieces = {"odBg": bg,
+              "odHero": figure("hero", "normal"), "odHeroSurf": figure("hero", "odSurf"), "odHeroCool": cool_hero(),
+              "odGirl": figure("goddess", "odMop"), "odGirlLove": chars.char("goddess", "love"), "odMop": mop(),
+              "odMopDown": mop_down(), "odRival": figure("rival", "normal"), "odBucket": bucket(True)}
+    body = "".join(defs) + "".join(g(v, id=k) for k, v in pieces.items())
+    return f'<svg width="0" height="0" style="position:absolute" aria-hidden="true"><defs>{body}</defs></svg>'
+
+
+def use(id, x, y, sx=S, sy=S):
+    return f'<use href="#{id}" transform="translate({f(x)} {f(y)}) scale({f(sx)} {f(sy)})"/>'
+
+
+def picture(label, content, view=(-40, 150, 720, 660)):
+    return (f'<svg class="pic" viewBox="{" ".join(f(v) for v in view)}" role="img" aria-label="{label}">'
+            f'<use href="#odBg"/>{content}</svg>')
+
+
+def label(x, y, s, color=OUT):
+    return text(x, y, s, 22, color, WHITE, 6)
+
+
+def girl_with_mop():
+    gx, gy = GIRL_FEET
+    return use("odGirl", gx, gy, -S, S) + use("odMop", gx - 44 * S, gy - 150 * S, -S, S)
+
+
+def page():
+    bx, by = BUCKET
+    rx, ry = RIVAL
+    hx, hy = HERO
+    cast = use("odRival", rx, ry, -S, S) + use("odBucket", bx, by, 1, 1)
+    p1 = picture("楼梯全景：主角在楼梯顶上，女神在楼梯口拖地",
+                 cast + girl_with_mop() + use("odHero", hx, hy) +
+                 label(hx - 10, hy - 160, "主角") + label(rx + 60, ry - 120, "情敌") + label(GIRL_FEET[0] + 10, 800, "女神") +
+                 label(bx + 40, by - 80, "铁桶") + label(380, 790, "刚拖完的地", "#2f7fb8") +
+                 label(RAIL_LOW[0] - 70, 470, "扶手", "#ff5d6c"))
+    wx0, wx1 = hx - 90, hx - 30
+    arrow = (path(f"M{hx - 6} {hy - 80} C{hx - 30} {hy - 140} {hx - 70} {hy - 120} {hx - 62} {hy - 70}", None, RED, 6) +
+             path(f"M{hx - 74} {hy - 84} L{hx - 62} {hy - 66} L{hx - 48} {hy - 84}", None, RED, 6))
+    p2 = picture("把主角往左拖到扶手上",
+                 cast + girl_with_mop() + use("odHero", hx, hy, S, S).replace("<use ", '<use opacity="0.45" ') +
+                 rect(wx0, hy - 20, wx1 - wx0, 50, 8, "none", RED, 4, 'stroke-dasharray="10 7"') +
+                 use("odHeroSurf", rail_x(hy - 4), hy - 4) + arrow + label(hx - 60, hy - 175, "往左拖一点！", "#ff5d6c"),
+                 view=(40, 140, 520, 476))
+    px, py = RAIL_LOW[0] - 3, RAIL_LOW[1] - 26
+    gx, gy = GIRL_FEET
+    p3 = picture("主角滑下扶手，稳稳落在扶手柱上",
+                 cast + use("odGirlLove", gx, gy, -S, S) + use("odMopDown", gx, gy, -S, S) + use("odHeroCool", px, py) +
+                 label(px + 20, py - 170, "耶～", "#ff9f43"))
+    return f"""<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第3关 值日生 · 攻略</title>
+<style>{PAGE_CSS}</style>
+</head>
+<body>
+{page_pieces()}
+<div class="page">
+  <header>
+    <div class="badge">第 3 关</div>
+    <h1>值日生</h1>
+    <p class="task">任务：女神今天值日，保持地面干净</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>看清楼梯</h2>
+    <p>女神刚把楼梯口的地拖得锃亮，主角站在楼梯顶上，<b>两秒后就会自己走下楼</b>，一脚一个印子踩在女神的地板上。
+      楼梯左边有一道长长的<b>木扶手</b>，又光又滑。</p>
+    {p1}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>把主角拖上扶手</h2>
+    <p>趁主角还没迈步，按住他<b>往左边拖一点点</b>，放到楼梯顶上的扶手上（虚线框里）再松手。
+      拖得太远、太高或太低都不算，他会回到原地，两秒的倒计时也会重新开始，再拖一次就行。</p>
+    {p2}
+    <div class="tip">小窍门：只要往左拖半个身子那么远就够了，不用往下拖。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>哥是练过的</h2>
+    <p>主角跳上扶手一路滑到底，空中翻个跟头，稳稳落在扶手柱上摆了个酷酷的造型，脚都没沾地。
+      女神看得两眼冒爱心——<b>“哥是练过的，小朋友千万不要模仿哦！”</b>过关！</p>
+    {p3}
+  </div>
+
+  <div class="card">
+    <h2><span>!</span>千万别这样</h2>
+    <ul class="traps">
+      <li><div class="ico">等</div><div><b class="no">什么都不做：</b>主角大摇大摆走下楼梯，在刚拖好的地上踩出一串脏脚印，
+        被女神一巴掌扇飞。</div></li>
+      <li><div class="ico">腿</div><div><b class="no">点楼梯上的情敌：</b>他偷偷伸出一条腿，主角被绊倒，一屁股坐着滑下楼梯，女神笑得停不下来。</div></li>
+      <li><div class="ico">桶</div><div><b class="no">点女神旁边的铁桶：</b>铁桶哐当倒下，水浇了女神一身，她举起拖把就冲主角来了。</div></li>
+    </ul>
+  </div>
+
+  <footer>还是过不去？在游戏里点“提示”按钮，三条提示会一步步告诉你答案。</footer>
+</div>
+</body>
+</html>
+"""
+
+
 # ---------------------------------------------------------------- assemble
 def build():
     sh = Sheet("scene.svg", width=2600)
@@ -698,6 +836,8 @@ def build():
         "img_hero_normal", "img_hero_walk", "img_hero_run", "img_hero_jump", "img_hero_love",
         "img_goddess_love", "img_rival_normal"]}]
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.25, include=include, extra={"maxSize": 4096})
+    with open(os.path.join(HERE, "..", "..", "data", "Raiders", "3.html"), "w") as fh:
+        fh.write(page())
 
 
 if __name__ == "__main__":
