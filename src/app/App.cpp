@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <csignal>
+
 #include <SDL.h>
 
 #include <chrono>
@@ -45,6 +47,11 @@ std::filesystem::path App::findDataDir(const Options& o) {
         if (std::filesystem::is_directory(candidate, ec)) return candidate;
     return dir / "data";
 }
+
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void onStopSignal(int sig) { stopSignal = sig; }
+}  // namespace
 
 App::App(Options opts) : _opts(std::move(opts)) {
     _dataDir = findDataDir(_opts);
@@ -108,6 +115,11 @@ bool App::boot() {
         });
     }
 
+    if (_opts.headless) {
+        // After the engine's start-up, which may install handlers of its own.
+        std::signal(SIGINT, onStopSignal);
+        std::signal(SIGTERM, onStopSignal);
+    }
     registerScreenClasses();
     Game::openStore(_storeDir);
     MipoSDK::setHost(_native.get());
@@ -134,6 +146,7 @@ void App::reboot() {
 }
 
 void App::frame() {
+    if (_opts.headless && stopSignal) throw StopRequested{static_cast<int>(stopSignal)};
     if (_input) _quit = !_input->pump() || _quit;
     MipoSDK::deliverStatus();
     _engine->step();

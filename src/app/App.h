@@ -20,6 +20,13 @@ namespace mipo::app {
 
 class DesktopInput;
 
+// Thrown out of App::frame in a headless run once SIGINT or SIGTERM has come,
+// so that the run ends through the normal shutdown (and its temporary store
+// is removed).
+struct StopRequested {
+    int signal;
+};
+
 // One run of the application: the engine, the game on it, the store folder
 // and the native part. Boots, steps frames, reboots on the same store.
 class App {
@@ -35,7 +42,8 @@ public:
     void shutdown();
     void reboot();
 
-    // One logic frame (and, with a window, input and drawing).
+    // One logic frame (and, with a window, input and drawing). Headless,
+    // throws StopRequested after SIGINT or SIGTERM.
     void frame();
     long long frameCount() const { return _frames; }
     bool quitRequested() const { return _quit; }

@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "automation/ScriptParser.h"
 #include "automation/ScriptRunner.h"
+#include "engine/core/FileRead.h"
 
 int main(int argc, char** argv) {
     using namespace mipo::app;
@@ -26,12 +27,13 @@ int main(int argc, char** argv) {
 
     std::optional<automation::Script> script;
     if (opts.script) {
-        std::ifstream in(*opts.script, std::ios::binary);
-        if (!in) {
-            std::printf("ERROR line 0: cannot read %s\n", opts.script->string().c_str());
+        std::vector<std::uint8_t> bytes;
+        std::string why;
+        if (!engine::readWholeFile(*opts.script, bytes, why, 16u << 20)) {
+            std::printf("ERROR line 0: cannot read %s: %s\n", opts.script->string().c_str(), why.c_str());
             return 2;
         }
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text(bytes.begin(), bytes.end());
         auto parsed = automation::parseScript(text);
         if (auto* e = std::get_if<automation::ParseError>(&parsed)) {
             std::printf("ERROR line %d: %s\n", e->line, e->message.c_str());
@@ -45,12 +47,25 @@ int main(int argc, char** argv) {
         automation::ScriptRunner runner(app);
         app.setEventSink([&](long long frame, const std::string& line) { runner.onEvent(frame, line); });
         app.boot();
-        return runner.run(*script);
+        int rc;
+        try {
+            rc = runner.run(*script);
+        } catch (const StopRequested& stop) {
+            rc = 128 + stop.signal;
+        }
+        // The runner dies before the app, whose shutdown still reports events
+        // (a modal layer left open leaves the display then).
+        app.setEventSink(nullptr);
+        return rc;
     }
     app.setEventSink([](long long frame, const std::string& line) { std::printf("[%lld] %s\n", frame, line.c_str()); });
     app.boot();
     if (opts.headless) {
-        for (long long i = 0; opts.frames < 0 || i < opts.frames; ++i) app.frame();
+        try {
+            for (long long i = 0; opts.frames < 0 || i < opts.frames; ++i) app.frame();
+        } catch (const StopRequested& stop) {
+            return 128 + stop.signal;
+        }
         return 0;
     }
     return app.runWindowed();

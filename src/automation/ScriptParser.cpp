@@ -416,8 +416,9 @@ std::variant<Script, ParseError> parseScript(std::string_view text) {
         Script script;
         if (text.substr(0, BOM.size()) == BOM) text.remove_prefix(BOM.size());
         size_t pos = 0;
+        // Lines end in "\n", "\r\n" or a lone "\r".
         while (true) {
-            size_t eol = text.find('\n', pos);
+            size_t eol = text.find_first_of("\r\n", pos);
             std::string_view line = trimRight(trimLeft(text.substr(pos, eol == std::string_view::npos ? eol : eol - pos)));
             ++lineNo;
             if (!line.empty() && line.front() != '#') {
@@ -427,6 +428,7 @@ std::variant<Script, ParseError> parseScript(std::string_view text) {
             }
             if (eol == std::string_view::npos) break;
             pos = eol + 1;
+            if (text[eol] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
         }
         return script;
     } catch (const LineError& e) {

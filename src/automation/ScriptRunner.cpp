@@ -44,10 +44,11 @@ bool isInside(const DisplayObject* o, const DisplayObject* ancestor) {
     return false;
 }
 
-std::string valueText(const nlohmann::json* v) {
-    if (!v) return "absent";
-    return v->dump();
-}
+// A value as a script line shows it; text that is not valid UTF-8 is shown
+// with replacement characters instead of throwing.
+std::string valueText(const nlohmann::json& v) { return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+std::string valueText(const nlohmann::json* v) { return v ? valueText(*v) : "absent"; }
 
 bool sameValue(const nlohmann::json* stored, const nlohmann::json& want) {
     if (!stored) return false;
@@ -212,6 +213,12 @@ int ScriptRunner::run(const Script& script) {
             fail(c, "a time of " + mipo::toLogText(c.seconds) + " s is out of range");
             return 1;
         }
+        // Counts of frames or swings beyond a day of game time are certainly typos.
+        if ((c.type == CommandType::Frames && c.count > MAX_SECONDS * 60) ||
+            (c.type == CommandType::Shake && c.count > MAX_SECONDS * 5)) {
+            fail(c, "a count of " + std::to_string(c.count) + " is out of range");
+            return 1;
+        }
         if (!exec(c)) return 1;
         // Art that the game asked for and the bundles lack fails the script at
         // the command during which it showed.
@@ -368,7 +375,7 @@ bool ScriptRunner::exec(const Command& c) {
         const auto* v = mipo::Game::read(c.name);
         bool ok = c.absent ? v == nullptr : sameValue(v, c.value);
         if (ok) return true;
-        return fail(c, "expected store " + c.name + " = " + (c.absent ? "absent" : c.value.dump()) + ", found " +
+        return fail(c, "expected store " + c.name + " = " + (c.absent ? "absent" : valueText(c.value)) + ", found " +
                            valueText(v));
     }
     }

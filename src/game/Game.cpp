@@ -1,7 +1,10 @@
 #include "game/Game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <pugixml.hpp>
+
+#include "engine/anim/Clock.h"
 
 #include "CONFIG.h"
 #include "engine/audio/SoundMixer.h"
@@ -74,6 +77,9 @@ void Game::initLevelConfig(std::shared_ptr<pugi::xml_document> xml) {
 
 void Game::startClass(const ScreenClass& cls, Data ret) {
     log("启动", cls ? cls.name : std::string("null"));
+    // A screen switch removes every layer, including one that froze the clock
+    // (pause, hints): the curtain must move.
+    engine::mainAnimator().setTimeScale(1);
     auto swap = [cls, ret] {
         removeAll();
         clearAllSoundChannel();
@@ -236,8 +242,14 @@ int Game::getMaxPhotoCount(const std::string& levelTag) {
 
 // ---------------------------------------------------------------- gold, hints, unlocks
 
+int Game::saturatingAdd(int a, int b, int lo, int hi) {
+    long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, lo, hi));
+}
+
+// Gold stays within 0 and the largest int, whatever the store held.
 void Game::addGold(int num) {
-    save("gold", readInt("gold") + num);
+    save("gold", saturatingAdd(readInt("gold"), num, 0));
     if (_currentLevel) _currentLevel->refreshState();
 }
 
@@ -250,8 +262,7 @@ bool Game::consumeGold(int num) {
 int Game::getTips() { return read("tipsCount") ? readInt("tipsCount") : 3; }
 
 void Game::addTips(int i) {
-    int n = getTips() + i;
-    save("tipsCount", n < 0 ? 0 : n);
+    save("tipsCount", saturatingAdd(getTips(), i, 0));
 }
 
 bool Game::isUnlock(const std::string& levelTag) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
 
     // --- gold, hints, unlocks ---
     static void addGold(int num);
+    // a + b kept within lo..hi (no signed overflow).
+    static int saturatingAdd(int a, int b, int lo = std::numeric_limits<int>::min(),
+                             int hi = std::numeric_limits<int>::max());
     static bool consumeGold(int num);
     static int getTips();
     static void addTips(int i);

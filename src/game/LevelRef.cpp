@@ -124,10 +124,13 @@ void LevelRef::loadCommonSounds() {
     int queued = 0;
     for (auto item : _soundConfig->child("sound").children("item")) {
         std::string s = item.attribute("sound").value();
-        auto slash = s.find('/');
-        if (slash == std::string::npos) continue;
-        int n = std::atoi(s.c_str() + slash + 1);
-        std::string path = "CommonSound/common_sound_" + std::to_string(n - 1) + ".mp3";
+        if (s.find('/') == std::string::npos) continue;
+        std::string name = commonSoundName(s);
+        if (name.empty()) {
+            log(_levetTag, "sound.xml: 无效的公共音效", s);
+            continue;
+        }
+        std::string path = "CommonSound/" + name + ".mp3";
         store.enqueue(path);
         log(path);
         _commonSound.push_back(s);
@@ -173,10 +176,17 @@ void LevelRef::refreshState() {
 // ---------------------------------------------------------------- frame loop
 
 void LevelRef::onFrame() {
-    for (auto it = _scripts.begin(); it != _scripts.end();) {
+    // An action may add or remove any clip's scripts, or all of them: walk a
+    // snapshot of the clips and look each record up afresh.
+    std::vector<const engine::MovieClip*> clips;
+    clips.reserve(_scripts.size());
+    for (const auto& [key, rec] : _scripts) clips.push_back(key);
+    for (const auto* key : clips) {
+        auto it = _scripts.find(key);
+        if (it == _scripts.end()) continue;
         auto clip = it->second.clip.lock();
         if (!clip) {
-            it = _scripts.erase(it);
+            _scripts.erase(it);
             continue;
         }
         auto& rec = it->second;
@@ -184,8 +194,6 @@ void LevelRef::onFrame() {
         auto k = std::find(rec.frames.begin(), rec.frames.end(), c);
         bool fire = c != rec.last && k != rec.frames.end();
         rec.last = c;
-        ++it;
-        // The action may add or remove scripts: run it after stepping on.
         if (fire) {
             auto action = rec.actions[static_cast<size_t>(k - rec.frames.begin())];
             action();
@@ -363,10 +371,8 @@ void LevelRef::releaseAssets() {
     store.removeBundle(_levetTag);
     store.removeXml("sound");
     store.removeXml("tips");
-    for (const auto& s : _commonSound) {
-        int n = std::atoi(s.c_str() + s.find('/') + 1);
-        store.removeSound("common_sound_" + std::to_string(n - 1));
-    }
+    for (const auto& s : _commonSound)
+        if (auto name = commonSoundName(s); !name.empty()) store.removeSound(name);
     store.removeSound(levelTag());
 }
 

@@ -50,6 +50,8 @@ public:
     LevelRef(std::string levelTag, std::vector<std::string> assets);
     ~LevelRef() override;
 
+    // The files the level loads (as given, with ".png" for a present ".atf").
+    const std::vector<std::string>& assetPaths() const { return _assests; }
     // tips.xml, sound.xml, each effect sound, then the bundle files.
     static std::vector<std::string> levelAssets(const std::string& tag, const std::vector<std::string>& sounds);
 

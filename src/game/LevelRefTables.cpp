@@ -1,4 +1,6 @@
 #include "game/LevelRef.h"
+
+#include "engine/core/Log.h"
 #include "game/LevelRefInternal.h"
 
 #include <cmath>
@@ -47,13 +49,13 @@ int LevelRef::playEffect(int id, std::function<void()> onSounded) {
     auto item = getSoundConfig(id);
     if (!item) {
         log("警告：sound.xml未配置id为" + std::to_string(id) + "的音效");
+        engine::artFault(levelTag() + ": sound.xml has no id " + std::to_string(id));
         return -1;
     }
     double start = std::trunc(item->attribute("start").as_double(0) * 1000);
     int handle = ++_soundID;
     std::string name = item->attribute("sound").value();
-    if (auto slash = name.find('/'); slash != std::string::npos)
-        name = "common_sound_" + std::to_string(std::atoi(name.c_str() + slash + 1) - 1);
+    if (name.find('/') != std::string::npos) name = commonSoundName(name);
     int loop = item->attribute("loop").as_int(0);
     double delay = item->attribute("delay").as_double(0);
     if (delay == 0) {
@@ -76,6 +78,7 @@ std::shared_ptr<engine::SoundChannel> LevelRef::playEffectName(const std::string
     auto sound = Game::assets().sound(pname);
     if (!sound) {
         log("找不到音效", pname);
+        engine::artFault(levelTag() + ": the sound \"" + pname + "\" is not loaded");
         return nullptr;
     }
     auto ch = engine::Engine::current().mixer().play(sound, start, loop);

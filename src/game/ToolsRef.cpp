@@ -39,15 +39,21 @@ void ToolsRef::onRemove() {
     removeEventListeners();
 }
 
-unsigned ToolsRef::setTimeout(double time, std::function<void()> func) {
-    unsigned id = engine::mainAnimator().delayCall(std::move(func), time, 1, engine::LifeBinding(this));
-    _timeout.push_back(id);
-    return id;
-}
+unsigned ToolsRef::setTimeout(double time, std::function<void()> func) { return setTimeRepeat(time, std::move(func), 1); }
 
+// A call forgets its id once it has run its last time, so a long-lived
+// screen does not collect the ids of calls that are done.
 unsigned ToolsRef::setTimeRepeat(double time, std::function<void()> func, int loop) {
     // A repeat count of 0 would run for ever; the callers always give one.
-    unsigned id = engine::mainAnimator().delayCall(std::move(func), time, loop < 1 ? 1 : loop, engine::LifeBinding(this));
+    int runs = loop < 1 ? 1 : loop;
+    auto state = std::make_shared<std::pair<unsigned, int>>(0, runs);
+    unsigned id = engine::mainAnimator().delayCall(
+        [this, state, func = std::move(func)] {
+            if (--state->second == 0) std::erase(_timeout, state->first);
+            if (func) func();
+        },
+        time, runs, engine::LifeBinding(this));
+    state->first = id;
     _timeout.push_back(id);
     return id;
 }

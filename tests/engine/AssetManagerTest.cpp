@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -68,4 +70,29 @@ TEST_F(Loader, RefusesNetworkAddressesAndMapsAtfToPng) {
     for (int i = 0; i < 5; ++i) eng->step();
     EXPECT_TRUE(done);
     EXPECT_EQ(a.xml("x"), nullptr);
+}
+
+// Files that are not what they should be fail as that asset, with the reason,
+// and the queue still completes: a folder or a FIFO in a file's place, and a
+// picture too large to decode.
+TEST_F(Loader, UnreadableFilesFailOneByOne) {
+    std::filesystem::create_directories(dir / "folder.xml");
+    ASSERT_EQ(::mkfifo((dir / "pipe.xml").c_str(), 0600), 0);
+    {
+        // A PNG header announcing 12000 x 12000 pixels.
+        std::ofstream png(dir / "huge.png", std::ios::binary);
+        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                      0, 0, 0x2e, 0xe0, 0, 0, 0x2e, 0xe0, 8, 6, 0, 0, 0};
+        png.write(reinterpret_cast<const char*>(head), sizeof head);
+    }
+    auto& a = eng->assets();
+    for (const char* f : {"folder.xml", "pipe.xml", "huge.png", "sub/table.xml"}) a.enqueue(f);
+    bool done = false;
+    ASSERT_TRUE(a.loadQueue([&](double r) { done = r >= 1; }));
+    for (int i = 0; i < 10 && !done; ++i) eng->step();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(logged("folder.xml") && logged("a folder, not a file"));
+    EXPECT_TRUE(logged("pipe.xml") && logged("not a regular file"));
+    EXPECT_TRUE(logged("huge.png") && logged("larger than 8192 on a side"));
+    EXPECT_NE(a.xml("table"), nullptr);
 }

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "engine/core/Log.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 
@@ -101,4 +102,20 @@ TEST_F(Clock, CallbacksOfADisposedOwnerNeverRun) {
     gone.reset();
     for (int i = 0; i < 30; ++i) clock().advance(F);
     EXPECT_EQ(calls, 0);
+}
+
+// A callback bound to an object that no shared_ptr owns yet could never run:
+// it is reported (and stops a debug build) instead of vanishing.
+TEST(LifeBindingTest, BindingAnUnownedObjectIsReported) {
+    engine::Quad unowned(1, 1);
+    std::vector<std::string> logged;
+    engine::setLogSink([&](const std::string& l) { logged.push_back(l); });
+    EXPECT_DEBUG_DEATH(engine::LifeBinding{&unowned}, "nothing owns yet");
+#ifdef NDEBUG
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("nothing owns yet"), std::string::npos);
+#endif
+    engine::setLogSink(nullptr);
+    auto owned = std::make_shared<engine::Quad>(1, 1);
+    EXPECT_TRUE(engine::LifeBinding(owned.get()).alive());
 }

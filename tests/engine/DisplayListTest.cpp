@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "EngineFixture.h"
@@ -55,6 +56,16 @@ TEST_F(DisplayList, RotationIsKeptWithinOneTurn) {
     auto q = quad(1, 1);
     q->setRotation(3 * std::numbers::pi);
     EXPECT_NEAR(std::abs(q->rotation()), std::numbers::pi, 1e-9);
+    q->setRotation(-7.5 * std::numbers::pi);
+    EXPECT_NEAR(q->rotation(), 0.5 * std::numbers::pi, 1e-9);
+    // Huge angles take no time (a loop of subtractions would never end);
+    // non-finite ones are refused.
+    q->setRotation(1e300);
+    EXPECT_LE(std::abs(q->rotation()), std::numbers::pi);
+    q->setRotation(0.25);
+    q->setRotation(std::numeric_limits<double>::infinity());
+    q->setRotation(std::nan(""));
+    EXPECT_DOUBLE_EQ(q->rotation(), 0.25);
 }
 
 TEST_F(DisplayList, ChildOrderAndIndexRules) {

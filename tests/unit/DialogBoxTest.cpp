@@ -150,4 +150,13 @@ TEST_F(DialogBoxTest, LayoutFollowsTheTextAndTheHero) {
     EXPECT_DOUBLE_EQ(wide->scaleX(), 1);
     wide->setScaleX(2);  // positive values change nothing
     EXPECT_DOUBLE_EQ(wide->scaleX(), 1);
+
+    // The same through a plain display object pointer.
+    engine::DisplayObject* plain = box.get();
+    plain->setWidth(180);
+    EXPECT_DOUBLE_EQ(box->backgroundWidth(), 180);
+    plain->setScale(3);
+    plain->setScaleY(2);
+    EXPECT_DOUBLE_EQ(box->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(box->scaleY(), 1);
 }

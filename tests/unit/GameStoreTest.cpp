@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <pugixml.hpp>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/Game.h"
+#include "game/LevelRefInternal.h"
 #include "game/ScreenClass.h"
 
 namespace mipo::test {
@@ -128,6 +130,30 @@ TEST_F(GameStoreTest, HintCounterStartsAtThreeAndNeverFallsBelowZero) {
     Game::addTips(4);
     Game::addTips(-1);
     EXPECT_EQ(Game::getTips(), 3);
+}
+
+// Counters read from a store that holds their largest value (or one that was
+// edited) saturate instead of overflowing into negatives.
+TEST_F(GameStoreTest, CountersSaturateAtTheirLimits) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    Game::save("gold", MAX - 5);
+    Game::addGold(10);
+    EXPECT_EQ(Game::readInt("gold"), MAX);
+    EXPECT_TRUE(Game::consumeGold(100));
+    EXPECT_EQ(Game::readInt("gold"), MAX - 100);
+    Game::save("tipsCount", MAX);
+    Game::addTips(1);
+    EXPECT_EQ(Game::getTips(), MAX);
+    EXPECT_EQ(Game::saturatingAdd(MAX, 1, 0), MAX);
+    EXPECT_EQ(Game::saturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+}
+
+TEST(CommonSoundKeys, OnlyWholeNumbersInRangeNameAFile) {
+    using mipo::levelref::commonSoundName;
+    EXPECT_EQ(commonSoundName("common/7"), "common_sound_6");
+    EXPECT_EQ(commonSoundName("common/07"), "common_sound_6");
+    for (const char* bad : {"common/2147483648", "common/99999999999999999999", "common/0", "common/-3", "common/x", "common/"})
+        EXPECT_EQ(commonSoundName(bad), "") << bad;
 }
 
 TEST_F(GameStoreTest, OnlyTrueUnlocksALevelAndTheFirstIsAlwaysOpen) {

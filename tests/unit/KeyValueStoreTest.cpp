@@ -1,5 +1,9 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -335,6 +339,81 @@ TEST_F(KeyValueStoreTest, LeftoverTemporaryFileIsIgnoredAndRemoved)
     EXPECT_EQ(engine::storeToInt32(store.get("gold")), 30);
     EXPECT_FALSE(fs::exists(leftover));
     EXPECT_TRUE(filesStartingWith(std::string(STORE_ID) + ".json.unreadable").empty());
+}
+
+// Only a regular file is read as the store: a FIFO (which would block) or a
+// link to an endless device is set aside like any unreadable file.
+TEST_F(KeyValueStoreTest, FifoOrDeviceAtTheStorePathIsSetAside)
+{
+    fs::create_directories(folder);
+    const fs::path file = folder / (std::string(STORE_ID) + ".json");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    {
+        KeyValueStore store = open();  // must not block
+        EXPECT_EQ(store.get("gold"), nullptr);
+        store.set("gold", 5);
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(filesStartingWith(std::string(STORE_ID) + ".json.unreadable").size(), 1u);
+    fs::remove(file);
+    fs::create_symlink("/dev/zero", file);
+    KeyValueStore again = open();  // must not read for ever
+    EXPECT_EQ(again.get("gold"), nullptr);
+    EXPECT_EQ(filesStartingWith(std::string(STORE_ID) + ".json.unreadable").size(), 2u);
+}
+
+// A second instance on the same folder reads the store but neither writes it
+// nor removes the first one's temporary files.
+TEST_F(KeyValueStoreTest, SecondInstanceLeavesTheFirstOnesFilesAlone)
+{
+    KeyValueStore first = open();
+    first.set("gold", 30);
+    ASSERT_TRUE(first.flush());
+    const fs::path inFlight = folder / (std::string(STORE_ID) + ".json.tmp-a1B2c3");
+    writeBytes(inFlight, "{\"format\": \"mipo-st");
+    {
+        KeyValueStore second = open();
+        EXPECT_EQ(engine::storeToInt32(second.get("gold")), 30);
+        EXPECT_TRUE(fs::exists(inFlight));
+        second.set("gold", 999);
+        EXPECT_FALSE(second.flush());
+        bool told = false;
+        for (const auto& l : logs) told = told || l.find("in use by another instance") != std::string::npos;
+        EXPECT_TRUE(told);
+    }
+    EXPECT_EQ(engine::storeToInt32(open().get("gold")), 30);
+    fs::remove(inFlight);
+}
+
+// A store that cannot be read for a passing reason (here: no file descriptor
+// left) is neither set aside as if it were damaged nor written over.
+TEST_F(KeyValueStoreTest, TransientReadFailureKeepsTheFileAsItIs)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer runtimes need descriptors of their own";
+#endif
+    {
+        KeyValueStore store = open();
+        store.set("gold", 30);
+        ASSERT_TRUE(store.flush());
+    }
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    int probe = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(probe, 0);
+    ::close(probe);
+    struct rlimit low = old;
+    low.rlim_cur = static_cast<rlim_t>(probe);  // every descriptor from here on is refused
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::optional<KeyValueStore> store;
+    store.emplace(open());
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_EQ(store->get("gold"), nullptr);
+    store->set("gold", 1);
+    EXPECT_FALSE(store->flush());
+    store.reset();
+    EXPECT_TRUE(filesStartingWith(std::string(STORE_ID) + ".json.unreadable").empty());
+    EXPECT_EQ(engine::storeToInt32(open().get("gold")), 30);
 }
 
 TEST_F(KeyValueStoreTest, FailedFlushReportsAndLeavesNothingBehind)

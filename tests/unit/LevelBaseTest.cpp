@@ -186,6 +186,30 @@ TEST_F(LevelBase, FrameScriptsRunOncePerArrival) {
     EXPECT_EQ(runs, 2);
 }
 
+// A script that removes another clip's scripts, or every script, while the
+// frame's scripts are being run.
+TEST_F(LevelBase, FrameScriptMayRemoveOtherClipsScripts) {
+    auto l = addLevel();
+    std::vector<engine::MovieClipPtr> clips;
+    for (int i = 0; i < 6; ++i) {
+        clips.push_back(l->createCommonMovieClip("boom"));
+        ASSERT_NE(clips.back(), nullptr);
+        l->addChild(clips.back());
+        clips.back()->gotoAndStop(0);
+    }
+    int runs = 0;
+    for (auto& c : clips)
+        l->addScript(c, 2, [&, self = c.get()] {
+            ++runs;
+            for (auto& other : clips)
+                if (other.get() != self) l->removeScript(other.get(), 2);
+        });
+    frames(1);
+    for (auto& c : clips) c->gotoAndStop(1);
+    frames(1);
+    EXPECT_EQ(runs, 1);  // the first to run removed the others
+}
+
 TEST_F(LevelBase, CreationByLinkageNameAddsThePrefix) {
     auto l = addLevel();
     EXPECT_NE(l->createCommonImg("manDie"), nullptr);

@@ -301,6 +301,16 @@ TEST(ScriptParser, WholeScriptKeepsOrderAndLineNumbers) {
     }
     EXPECT_EQ(script->commands[3].text, "level");
 
+    // The same script with lone carriage returns (old Mac line endings).
+    std::string crOnly;
+    for (char ch : text)
+        if (ch != '\n') crOnly += ch;
+    auto cr = parseScript(crOnly);
+    const Script* crScript = scriptOf(cr);
+    ASSERT_NE(crScript, nullptr);
+    ASSERT_EQ(crScript->commands.size(), 5u);
+    EXPECT_EQ(crScript->commands[4].line, 9);
+
     for (const char* empty : {"", "\n\n", "# only a comment", "\r\n  \t\r\n"}) {
         auto none = parseScript(empty);
         const Script* nothing = scriptOf(none);

@@ -77,6 +77,15 @@ TEST_F(ToolsRefTest, DelayedCallsFreezeWithTheClockAndCancelTogether) {
     frames(60);
     EXPECT_EQ(fired, 1);
     EXPECT_DOUBLE_EQ(q->x(), 100);  // tweens are not delayed calls
+
+    // Calls that have run their last time are forgotten.
+    screen->setTimeout(0.1, [&] { ++fired; });
+    screen->setTimeRepeat(0.1, [&] { ++fired; }, 3);
+    frames(12);
+    EXPECT_EQ(screen->timeouts().size(), 1u);  // the repeat has runs left
+    frames(12);
+    EXPECT_EQ(fired, 5);
+    EXPECT_TRUE(screen->timeouts().empty());
 }
 
 TEST_F(ToolsRefTest, RemovalDisposesChildrenAndStopsCallbacks) {

@@ -1,13 +1,22 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
 LifeBinding::LifeBinding(const DisplayObject* o) : _bound(o != nullptr) {
-    if (o) _owner = const_cast<DisplayObject*>(o)->weak_from_this();
+    if (!o) return;
+    _owner = const_cast<DisplayObject*>(o)->weak_from_this();
+    if (_owner.expired()) {
+        // No shared_ptr owns the object yet (a call made from its constructor):
+        // the callback could never run. Say so instead of dropping it silently.
+        logLine("error: a delayed call or tween is bound to an object that nothing owns yet (\"" + o->name() +
+                "\", bound from its constructor?); it will never run");
+        assert(!"callback bound to an object that nothing owns yet");
+    }
 }
 
 bool LifeBinding::alive() const {

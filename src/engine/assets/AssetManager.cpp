@@ -1,5 +1,7 @@
 #include "engine/assets/AssetManager.h"
 
+#include "engine/core/FileRead.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -57,10 +59,10 @@ bool AssetManager::fileExists(const std::string& path) const {
 }
 
 bool AssetManager::readFile(const std::string& path, std::vector<std::uint8_t>& out) const {
-    std::ifstream in(resolve(path), std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::string why;
+    if (readWholeFile(resolve(path), out, why)) return true;
+    _readError = why;
+    return false;
 }
 
 void AssetManager::enqueueBundle(const std::string& name, std::vector<std::string> paths, double fps) {
@@ -113,13 +115,32 @@ void AssetManager::fail(const std::string& path, const std::string& why) {
 std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     if (!readFile(path, bytes)) {
-        fail(path, "missing file");
+        fail(path, _readError);
         return nullptr;
+    }
+    // A PNG says its size up front: refuse a huge one before decoding it.
+    static const std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() >= 24 && std::equal(PNG_SIGNATURE, PNG_SIGNATURE + 8, bytes.begin())) {
+        auto be32 = [&](size_t at) {
+            return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
+                   std::uint32_t(bytes[at + 3]);
+        };
+        std::uint32_t w = be32(16), h = be32(20);
+        if (w > MAX_TEXTURE_SIDE || h > MAX_TEXTURE_SIDE) {
+            fail(path, "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is larger than " +
+                           std::to_string(MAX_TEXTURE_SIDE) + " on a side");
+            return nullptr;
+        }
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = IMG_Load_RW(rw, 1);
     if (!s) {
         fail(path, std::string("not a readable picture: ") + IMG_GetError());
+        return nullptr;
+    }
+    if (s->w > static_cast<int>(MAX_TEXTURE_SIDE) || s->h > static_cast<int>(MAX_TEXTURE_SIDE)) {
+        fail(path, "a picture of " + std::to_string(s->w) + " x " + std::to_string(s->h) + " pixels is too large");
+        SDL_FreeSurface(s);
         return nullptr;
     }
     auto src = TextureSource::fromSurface(_renderer, s);
@@ -163,7 +184,7 @@ void AssetManager::loadItem(const Item& item) {
             if (name == item.bundle) pb.atlasTexture = src;
             else pb.images.emplace_back(name, std::make_shared<Texture>(src, Rect{0, 0, double(src->width()), double(src->height())}, 1.0));
         } else if (!readFile(path, bytes)) {
-            fail(path, "missing file");
+            fail(path, _readError);
             pb.ok = false;
         } else if (ext == "xml") {
             pb.atlasXml.assign(bytes.begin(), bytes.end());
@@ -181,13 +202,13 @@ void AssetManager::loadItem(const Item& item) {
             _textures[name] = std::make_shared<Texture>(src, Rect{0, 0, double(src->width()), double(src->height())}, 1.0);
     } else if (ext == "mp3" || ext == "ogg" || ext == "wav") {
         std::vector<std::uint8_t> bytes;
-        if (!readFile(path, bytes)) return fail(path, "missing file");
+        if (!readFile(path, bytes)) return fail(path, _readError);
         auto snd = _mixer ? _mixer->load(name, bytes) : nullptr;
         if (!snd) return fail(path, "not a playable sound");
         _sounds[name] = snd;
     } else if (ext == "xml") {
         std::vector<std::uint8_t> bytes;
-        if (!readFile(path, bytes)) return fail(path, "missing file");
+        if (!readFile(path, bytes)) return fail(path, _readError);
         auto doc = std::make_shared<pugi::xml_document>();
         auto res = doc->load_buffer(bytes.data(), bytes.size());
         if (!res) return fail(path, std::string("malformed xml: ") + res.description());

@@ -22,6 +22,9 @@ class SoundMixer;
 // Loads bundles and loose files from the data folder, one queue run at a
 // time, a file a frame, and keeps them by name: a bundle under its name,
 // everything else under its file name without folder and extension.
+// Pictures larger than this on a side are refused (the atlases are 4096 at most).
+inline constexpr std::uint32_t MAX_TEXTURE_SIDE = 8192;
+
 class AssetManager {
 public:
     using Progress = std::function<void(double)>;
@@ -78,7 +81,9 @@ private:
     };
     void loadItem(const Item& item);
     void finishBundle(const Item& item);
+    // The whole file; false with the reason in _readError.
     bool readFile(const std::string& path, std::vector<std::uint8_t>& out) const;
+    mutable std::string _readError;
     std::shared_ptr<TextureSource> loadTexture(const std::string& path);
     void fail(const std::string& path, const std::string& why);
 

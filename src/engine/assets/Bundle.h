@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class JsonFields;
+
 enum class SymbolKind { Image, Scale9, Sprite, Button, MovieClip };
 
 // Art of one exported bundle, created by linkage name. The movie
@@ -42,9 +44,16 @@ private:
         nlohmann::json desc;
         std::shared_ptr<Timeline> timeline;  // movie clips
     };
-    DisplayObjectPtr createChild(const nlohmann::json& child, int depth) const;
+    DisplayObjectPtr createChild(const JsonFields& f, const nlohmann::json& child, int depth) const;
     DisplayObjectPtr createSymbol(const std::string& linkage, int depth) const;
-    void fillChildren(Container& c, const nlohmann::json& children, int depth) const;
+    void fillChildren(const JsonFields& f, Container& c, const nlohmann::json& children, int depth) const;
+    std::shared_ptr<Timeline> readTimeline(const JsonFields& f, const std::string& linkage,
+                                           const nlohmann::json& d) const;
+    // One creation builds at most a fixed number of objects (symbols that
+    // each hold the next one twice would otherwise build billions).
+    bool spend(const std::string& linkage) const;
+    mutable std::size_t _budget = 0;
+    mutable bool _budgetReported = false;
 
     std::string _name;
     double _fps;

@@ -1,10 +1,14 @@
 #include "engine/assets/TextureAtlas.h"
 
+#include <cmath>
 #include <pugixml.hpp>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
-bool TextureAtlas::parse(const std::string& xml, std::shared_ptr<TextureSource> source, std::string& error) {
+bool TextureAtlas::parse(const std::string& xml, std::shared_ptr<TextureSource> source, std::string& error,
+                         const std::string& file) {
     pugi::xml_document doc;
     auto res = doc.load_buffer(xml.data(), xml.size());
     if (!res) {
@@ -17,18 +21,30 @@ bool TextureAtlas::parse(const std::string& xml, std::shared_ptr<TextureSource> 
         return false;
     }
     _scale = atlas.attribute("scale").as_double(1);
-    if (_scale <= 0) _scale = 1;
+    if (!std::isfinite(_scale) || _scale <= 0 || _scale > 100) {
+        logLine(file + ": TextureAtlas field \"scale\" is out of range; 1 is used");
+        _scale = 1;
+    }
+    constexpr double LIMIT = 1e6;
     for (auto st : atlas.children("SubTexture")) {
         std::string name = st.attribute("name").as_string();
-        Rect region{st.attribute("x").as_double(), st.attribute("y").as_double(), st.attribute("width").as_double(),
-                    st.attribute("height").as_double()};
-        if (name.empty() || region.width <= 0 || region.height <= 0) continue;
+        bool ok = true;
+        auto field = [&](const char* key, double lo) {
+            double v = st.attribute(key).as_double();
+            if (ok && (!std::isfinite(v) || v < lo || v > LIMIT)) {
+                logLine(file + ": SubTexture \"" + name + "\" field \"" + key + "\" is not a number in range (" +
+                        st.attribute(key).as_string() + "); the region is left out");
+                ok = false;
+            }
+            return v;
+        };
+        Rect region{field("x", 0), field("y", 0), field("width", 0), field("height", 0)};
+        Rect frame{field("frameX", -LIMIT), field("frameY", -LIMIT), field("frameWidth", 0), field("frameHeight", 0)};
+        if (!ok || name.empty() || region.width <= 0 || region.height <= 0) continue;
         if (source && (region.right() > source->width() || region.bottom() > source->height())) {
             error = "atlas region " + name + " lies outside the texture";
             return false;
         }
-        Rect frame{st.attribute("frameX").as_double(), st.attribute("frameY").as_double(),
-                   st.attribute("frameWidth").as_double(), st.attribute("frameHeight").as_double()};
         _textures[name] = std::make_shared<Texture>(source, region, _scale, frame);
     }
     return true;

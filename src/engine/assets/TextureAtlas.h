@@ -10,7 +10,10 @@ namespace engine {
 class TextureAtlas {
 public:
     // Answers false (and leaves the atlas empty) when the xml is malformed.
-    bool parse(const std::string& xml, std::shared_ptr<TextureSource> source, std::string& error);
+    // A region with a field that is not a finite number in range is left
+    // out with a log line naming `file`, the region and the field.
+    bool parse(const std::string& xml, std::shared_ptr<TextureSource> source, std::string& error,
+               const std::string& file = "atlas");
     TexturePtr texture(const std::string& name) const;
     const std::map<std::string, TexturePtr>& textures() const { return _textures; }
     double scale() const { return _scale; }

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -134,6 +136,11 @@ bool Engine::render(bool force) {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     Matrix root{s, 0, 0, s, ox, oy};
+    // Nothing outside the stage is drawn: the bars of a window of another
+    // shape stay clear of parked curtains and other off-stage art.
+    SDL_Rect clip{static_cast<int>(std::floor(ox)), static_cast<int>(std::floor(oy)),
+                  static_cast<int>(std::ceil(_stage->stageWidth() * s)), static_cast<int>(std::ceil(_stage->stageHeight() * s))};
+    SDL_RenderSetClipRect(_renderer, &clip);
     {
         RenderContext ctx(_renderer);
         ctx.drawSolid(root, {0, 0, _stage->stageWidth(), _stage->stageHeight()}, Color::fromRgb(_stage->color()));
@@ -143,6 +150,7 @@ bool Engine::render(bool force) {
         _native->render(ctx, native, 1.0);
         ctx.flush();
     }
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderPresent(_renderer);
     return true;
 }

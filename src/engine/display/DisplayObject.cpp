@@ -20,10 +20,14 @@ DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setRotation(double v) {
-    // Keep the angle in -pi..pi, as the display framework reports it.
+    // Keep the angle in -pi..pi, as the display framework reports it; a
+    // non-finite angle is refused (it would poison every transform below).
     constexpr double PI = std::numbers::pi;
-    while (v > PI) v -= 2 * PI;
-    while (v < -PI) v += 2 * PI;
+    if (!std::isfinite(v)) return;
+    if (v > PI || v < -PI) {
+        v = std::remainder(v, 2 * PI);
+        if (v <= -PI) v += 2 * PI;
+    }
     if (v != _rotation) {
         _rotation = v;
         changed();

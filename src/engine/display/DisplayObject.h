@@ -31,9 +31,11 @@ public:
     void setPosition(double x, double y) { setX(x); setY(y); }
     double scaleX() const { return _scaleX; }
     double scaleY() const { return _scaleY; }
-    void setScaleX(double v) { if (v != _scaleX) { _scaleX = v; changed(); } }
-    void setScaleY(double v) { if (v != _scaleY) { _scaleY = v; changed(); } }
-    void setScale(double v) { setScaleX(v); setScaleY(v); }
+    // Size and scale setters are virtual: an object that lays itself out (a
+    // dialog box) answers them the same through any pointer.
+    virtual void setScaleX(double v) { if (v != _scaleX) { _scaleX = v; changed(); } }
+    virtual void setScaleY(double v) { if (v != _scaleY) { _scaleY = v; changed(); } }
+    virtual void setScale(double v) { setScaleX(v); setScaleY(v); }
     double rotation() const { return _rotation; }  // radians
     void setRotation(double v);
     double pivotX() const { return _pivotX; }
@@ -51,8 +53,8 @@ public:
     // Size of the bounds in the parent's coordinates; setting scales the object.
     double width();
     double height();
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     Container* parent() const { return _parent; }
     std::shared_ptr<Container> parentShared() const;

@@ -1,5 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
+#include "engine/core/JsonFields.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,6 +15,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -292,12 +295,22 @@ bool writeAll(int fd, const std::string& data)
     return true;
 }
 
-// Reads the whole file; the errno is left in `err` on failure.
+constexpr int NOT_REGULAR = -1, TOO_LARGE = -2;
+constexpr off_t MAX_STORE_BYTES = 64 << 20;
+
+// Reads the whole file; on failure `err` holds the errno, or NOT_REGULAR for a
+// FIFO, device or folder (opened without blocking), or TOO_LARGE.
 bool readAll(const std::filesystem::path& path, std::string& out, int& err)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         err = errno;
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MAX_STORE_BYTES) {
+        err = !S_ISREG(st.st_mode) ? NOT_REGULAR : st.st_size > MAX_STORE_BYTES ? TOO_LARGE : errno;
+        ::close(fd);
         return false;
     }
     char buf[65536];
@@ -327,13 +340,39 @@ KeyValueStore::KeyValueStore(std::filesystem::path folder, std::string id, LogFn
 {
     _file = _folder / (id + FILE_EXTENSION);
     try {
-        removeLeftoverTemps();
+        lockFolder();
+        // Another instance's temporary files are its own, in flight.
+        if (!_inUse) removeLeftoverTemps();
         load();
     } catch (...) {
         // Only allocation failures can get here; start empty rather than fail.
         _values.clear();
         logLine("store " + _file.string() + ": opening failed, starting empty");
     }
+}
+
+// One game at a time per store folder: an advisory lock on the folder itself
+// (nothing is created for it). A folder that does not exist yet is locked when
+// the first flush creates it.
+void KeyValueStore::lockFolder()
+{
+    int fd = ::open(_folder.empty() ? "." : _folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            _inUse = true;
+            logLine("store " + _folder.string() +
+                    " is in use by another instance of the game: this one reads it but does not write to it");
+        }
+        return;
+    }
+    _lock = std::shared_ptr<int>(new int(fd), [](int* f) {
+        ::close(*f);
+        delete f;
+    });
 }
 
 void KeyValueStore::logLine(const std::string& line) const
@@ -377,11 +416,22 @@ void KeyValueStore::load()
     std::string text;
     int err = 0;
     if (!readAll(_file, text, err)) {
-        reason = "cannot be read: " + errnoText(err);
+        if (err == NOT_REGULAR) {
+            reason = "is not a regular file";
+        } else if (err == TOO_LARGE) {
+            reason = "is too large to be a store file";
+        } else {
+            // Permissions, I/O, out of descriptors: the file may be fine. It is
+            // left as it is, and this run does not write over it.
+            _readFailed = true;
+            logLine("store file " + _file.string() + " cannot be read now (" + errnoText(err) +
+                    "); it is left as it is and this run's progress is not written over it");
+            return;
+        }
     } else {
-        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json doc = parseJsonBounded(text);
         if (doc.is_discarded()) {
-            reason = "is not valid JSON";
+            reason = "is not valid JSON (or nests deeper than " + std::to_string(MAX_JSON_DEPTH) + ")";
         } else if (!doc.is_object() || doc.value("format", nlohmann::json()) != FORMAT_NAME) {
             reason = "is not a store file";
         } else if (doc.value("version", nlohmann::json()) != FORMAT_VERSION) {
@@ -529,6 +579,13 @@ bool KeyValueStore::flush()
         return false;
     }
 
+    if (_inUse || _readFailed) {
+        if (!_refusalLogged)
+            logLine("store " + _file.string() + ": not written (" +
+                    (_inUse ? std::string("in use by another instance of the game") : "the file could not be read") + ")");
+        _refusalLogged = true;
+        return false;
+    }
     if (_asidePending && !moveAside()) {
         logLine("store " + _file.string() + ": not written, it would replace the unreadable file");
         return false;
@@ -539,6 +596,13 @@ bool KeyValueStore::flush()
         std::filesystem::create_directories(_folder, ec);
         if (ec) {
             logLine("store " + _file.string() + ": cannot create the folder " + _folder.string() + ": " + ec.message());
+            return false;
+        }
+    }
+    if (!_lock) {
+        lockFolder();
+        if (_inUse) {
+            logLine("store " + _file.string() + ": not written (in use by another instance of the game)");
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,12 @@ public:
     // a plain file name. A missing file is an empty store. A file that cannot be read or
     // does not hold a valid store is renamed aside to "<file>.unreadable-<unix time>"
     // (never overwriting anything), a log line names both paths and the store starts
-    // empty. Temporary files left by an interrupted flush are removed. Never throws.
+    // empty. A FIFO, device or folder at the path counts as unreadable; it is opened
+    // without blocking. A file that exists but cannot be read for a passing reason
+    // (permissions, I/O, no descriptors) is left as it is and never written over.
+    // The folder is locked against a second instance, which reads the store but
+    // never writes it or removes the first one's temporary files. Otherwise,
+    // temporary files left by an interrupted flush are removed. Never throws.
     // Without a log function, log lines go to stderr.
     KeyValueStore(std::filesystem::path folder, std::string id, LogFn log = {});
 
@@ -65,6 +71,7 @@ private:
     void load();
     bool moveAside();
     void removeLeftoverTemps();
+    void lockFolder();
     void logLine(const std::string& line) const;
 
     std::filesystem::path _folder;
@@ -73,6 +80,13 @@ private:
     std::map<std::string, StoreValue> _values;
     // An unreadable file that could not be renamed aside; flush() must not replace it.
     bool _asidePending = false;
+    // The folder's lock, shared by copies; closing the last copy releases it.
+    std::shared_ptr<int> _lock;
+    // Another instance holds the lock: read, never write or clean up.
+    bool _inUse = false;
+    // The file exists but could not be read (permissions, I/O): never write over it.
+    bool _readFailed = false;
+    bool _refusalLogged = false;
 };
 
 // Conversions behind the game's typed reads. They follow the loose rules of a script

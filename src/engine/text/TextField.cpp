@@ -9,6 +9,24 @@
 
 namespace engine {
 
+// Wrapping costs grow with the square of the text's length, but a box shows
+// only so many lines of so many characters: the text past that is cut before
+// wrapping, so the cost depends on the box, not on the text.
+std::string TextField::visiblePrefix(const std::string& text, double boxW, double boxH, double fontPx, int lineSkip) {
+    double narrowest = std::max(1.0, fontPx * 0.2);  // no glyph advances less
+    double lines = std::ceil(std::max(0.0, boxH) / std::max(1, lineSkip)) + 1;
+    double perLine = std::ceil(std::max(1.0, boxW) / narrowest) + 1;
+    double limit = lines * perLine;
+    if (limit >= static_cast<double>(text.size())) return text;
+    // Count code points, not bytes; a line break can end a line early, which
+    // only shortens what shows.
+    std::size_t cps = 0, i = 0;
+    auto max = static_cast<std::size_t>(limit);
+    for (; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && cps++ == max) break;
+    return text.substr(0, i);
+}
+
 TextField::TextField(double w, double h, std::string text, TextFormat fmt)
     : _text(std::move(text)), _fmt(std::move(fmt)), _w(w), _h(h) {}
 
@@ -84,7 +102,8 @@ void TextField::render(RenderContext& ctx, const Matrix& m, double alpha) {
         SDL_Color c{static_cast<Uint8>(_fmt.color >> 16), static_cast<Uint8>(_fmt.color >> 8),
                     static_cast<Uint8>(_fmt.color), 255};
         int wrap = std::max(1, static_cast<int>(_w * scale));
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), c, static_cast<Uint32>(wrap));
+        std::string shown = visiblePrefix(_text, _w * scale, _h * scale, _fmt.size * scale, TTF_FontLineSkip(font));
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), c, static_cast<Uint32>(wrap));
         if (!s) return;
         _cache = TextureSource::fromSurface(ctx.renderer(), s);
         _cacheW = s->w;

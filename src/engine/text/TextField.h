@@ -39,6 +39,10 @@ public:
     // The width of the text on one line, in design units (0 without a font).
     double textWidth() const;
 
+    // The start of `text` that can show in a box of boxW x boxH pixels with
+    // this font: wrapping only that keeps the cost bounded by the box.
+    static std::string visiblePrefix(const std::string& text, double boxW, double boxH, double fontPx, int lineSkip);
+
     bool setProperty(const std::string& n, double v) override;
     void render(RenderContext& ctx, const Matrix& m, double alpha) override;
     void dispose() override;

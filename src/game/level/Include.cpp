@@ -1,9 +1,13 @@
 #include "game/level/Include.h"
 
 #include "game/LevelRef.h"
+#include "game/level/GameSceneDragonQuest.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneOnDuty.h"
+#include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTest.h"
+#include "game/level/GameSceneThePit.h"
+#include "game/level/GameSceneTheGirl.h"
 
 namespace mipo {
 
@@ -17,8 +21,12 @@ Include::Entry entry() {
 const std::vector<Include::Entry>& Include::CLASS() {
     static const std::vector<Entry> classes = {
         entry<GameSceneFallInLove>(),
+        entry<GameSceneTheGirl>(),
         entry<GameSceneOnDuty>(),
+        entry<GameSceneRowing>(),
+        entry<GameSceneDragonQuest>(),
         entry<GameSceneTest>(),
+        entry<GameSceneThePit>(),
     };
     return classes;
 }

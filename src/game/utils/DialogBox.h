@@ -39,12 +39,12 @@ public:
     void update();
 
     // The background's size; the text is 10 narrower and 32 lower.
-    void setWidth(double w);
-    void setHeight(double h);
+    void setWidth(double w) override;
+    void setHeight(double h) override;
     // Above 0 counts as 1; anything else mirrors the background.
-    void setScaleX(double v);
-    void setScaleY(double) {}
-    void setScale(double) {}
+    void setScaleX(double v) override;
+    void setScaleY(double) override {}
+    void setScale(double) override {}
     bool setProperty(const std::string& name, double value) override;
 
     void onFrame() override;

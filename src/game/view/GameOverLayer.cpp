@@ -54,7 +54,7 @@ void GameOverLayer::onInit() {
         shareBtn->setVisible(MipoSDKConfig::getOnlineString("open_share", "false") == "true");
         if (!shareBtn->visible()) centreButtonRow(shareBtn.get());
     }
-    if (_tag == "gameOver" && !Game::readBoolean("isAllPass")) Game::save("lossTimes", Game::readInt("lossTimes") + 1);
+    if (_tag == "gameOver" && !Game::readBoolean("isAllPass")) Game::save("lossTimes", Game::saturatingAdd(Game::readInt("lossTimes"), 1, 0));
 }
 
 // With the share button hidden, the remaining buttons of its row move over

@@ -1,5 +1,7 @@
 #include "game/view/GameSelect.h"
 
+#include "engine/core/JsonFields.h"
+
 #include <any>
 #include <cmath>
 #include <set>
@@ -216,8 +218,12 @@ void GameSelect::requestWall() {
     try {
         auto text = MipoSDKConfig::getRecommendData();
         if (!text || text->empty()) return;
-        auto rec = nlohmann::json::parse(*text);
-        if (!rec.is_object()) return;
+        // Bounded: the list comes from outside the game.
+        auto rec = engine::parseJsonBounded(*text);
+        if (!rec.is_object()) {
+            log("推荐墙数据错误", "not a JSON object, or nested too deep");
+            return;
+        }
         auto data = rec.find("data");
         if (data == rec.end() || !data->is_array() || data->empty()) return;
         auto& engine = engine::Engine::current();

@@ -1,5 +1,7 @@
 #include "game/view/ViewKit.h"
 
+#include "engine/core/Log.h"
+
 #include <any>
 #include <cerrno>
 #include <cmath>
@@ -16,21 +18,30 @@ namespace mipo::view {
 engine::DisplayObjectPtr menuArt(const std::string& linkage, const std::string& bundle) {
     auto b = Game::assets().bundle(bundle);
     auto obj = b ? b->create(linkage) : nullptr;
-    if (!obj) log("缺少美术", bundle, linkage);
+    if (!obj) {
+        log("缺少美术", bundle, linkage);
+        engine::artFault("the bundle " + bundle + " has no \"" + linkage + "\"");
+    }
     return obj;
 }
 
 engine::MovieClipPtr menuMovie(const std::string& linkage, const std::string& bundle) {
     auto b = Game::assets().bundle(bundle);
     auto mc = b ? b->createMovieClip(linkage) : nullptr;
-    if (!mc) log("缺少美术", bundle, linkage);
+    if (!mc) {
+        log("缺少美术", bundle, linkage);
+        engine::artFault("the bundle " + bundle + " has no movie clip \"" + linkage + "\"");
+    }
     return mc;
 }
 
 engine::DisplayObjectPtr part(const engine::DisplayObject* root, const std::string& name) {
     if (!root) return nullptr;
     auto p = findByName(root, name);
-    if (!p) log("缺少部件", root->name(), name);
+    if (!p) {
+        log("缺少部件", root->name(), name);
+        engine::artFault("\"" + root->name() + "\" has no part \"" + name + "\"");
+    }
     return p;
 }
 

@@ -8,11 +8,30 @@
 
 namespace mipo::test {
 
-// A fresh, empty folder for this test process, named after `purpose`.
+// The scratch folders of this process, removed when it exits.
+class ScratchFolders {
+public:
+    static ScratchFolders& instance() {
+        static ScratchFolders folders;
+        return folders;
+    }
+    void add(const std::filesystem::path& dir) { _dirs.insert(dir); }
+    ~ScratchFolders() {
+        std::error_code ec;
+        for (const auto& d : _dirs) std::filesystem::remove_all(d, ec);
+    }
+
+private:
+    std::set<std::filesystem::path> _dirs;
+};
+
+// A fresh, empty folder for this test process, named after `purpose`;
+// removed when the process exits.
 inline std::filesystem::path scratchFolder(const std::string& purpose) {
     auto dir = std::filesystem::temp_directory_path() / ("mipo-" + purpose + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    ScratchFolders::instance().add(dir);
     return dir;
 }
 
