@@ -140,6 +140,9 @@ struct MidRoute {
     const char* level;
     const char* begin;  // the play-script command that begins the route
     double after;       // seconds the route runs before the restart
+    // Commands run as the restarted level comes up, for a level that plays
+    // itself (a hero who sets off on his own): they keep it undecided.
+    const char* hold = "";
 };
 const MidRoute MID_ROUTES[] = {
     {"GameSceneFallInLove", "tap bigMan", 2.5},
@@ -176,6 +179,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameScenePassNotes", "tap tumbo", 3.5},
     {"GameScenePassNotes", "tap yangwei", 9},
     {"GameScenePassNotes", "drag tumbo to yangwei", 3},
+    {"GameSceneOnDuty", "drag tumbo by -60 0", 0.6, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
+    {"GameSceneOnDuty", "tap yangwei", 4, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
+    {"GameSceneOnDuty", "tap tong", 3.8, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
+    {"GameSceneOnDuty", "wait 4", 2, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
@@ -186,7 +193,7 @@ TEST_P(RestartMidRoute, LeavesNothingOfTheOldRoute) {
     std::string text = "start " + tag + "\nuntil level " + tag + " within 20\nwait 0.5\n" + c.begin + "\nwait " +
                        std::to_string(c.after) +
                        "\ntap pause\nuntil layer GamePauseLayer within 1\nwait 1\ntap f5\n"
-                       "until level " + tag + " within 5\nwait 20\n"
+                       "until level " + tag + " within 5\n" + c.hold + "\nwait 20\n"
                        "expect outcome none\nexpect unseen gameWin\nexpect unseen gameOver\n";
     auto parsed = automation::parseScript(text);
     ASSERT_TRUE(std::holds_alternative<automation::Script>(parsed));

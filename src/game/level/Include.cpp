@@ -4,6 +4,7 @@
 #include "game/level/GameSceneDragonQuest.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
@@ -25,6 +26,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneFallInLove>(),
         entry<GameSceneTakePhoto>(),
         entry<GameSceneTheGirl>(),
+        entry<GameSceneOnDuty>(),
         entry<GameSceneRowing>(),
         entry<GameSceneDragonQuest>(),
         entry<GameSceneCinema>(),
