@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <pugixml.hpp>
 
@@ -87,13 +88,15 @@ bool AssetManager::loadQueue(Progress progress, LifeBinding owner) {
     return true;
 }
 
-void AssetManager::advance() {
+void AssetManager::advance(double budgetSeconds) {
     if (!_running) return;
-    if (_runIndex < _run.size()) {
+    auto start = std::chrono::steady_clock::now();
+    while (_runIndex < _run.size()) {
         const Item item = _run[_runIndex];
         loadItem(item);
         if (!item.bundle.empty() && item.lastOfBundle) finishBundle(item);
         ++_runIndex;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;
     }
     double ratio = _run.empty() ? 1.0 : static_cast<double>(_runIndex) / static_cast<double>(_run.size());
     if (_runIndex >= _run.size()) {

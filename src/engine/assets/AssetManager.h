@@ -38,8 +38,10 @@ public:
     // Starts loading what is queued. Refused (false, with a log line) while a run is busy.
     bool loadQueue(Progress progress, LifeBinding owner = {});
     bool isLoading() const { return _running; }
-    // Loads the next queued file; called once a frame.
-    void advance();
+    // Loads the next queued file, and more while `budgetSeconds` of wall time
+    // lasts; called once a frame. Headless runs give no budget, so what loads
+    // on which frame repeats from run to run.
+    void advance(double budgetSeconds = 0);
     void setVerbose(bool v) { _verbose = v; }
 
     // Loads a picture at once, outside the queue and unnamed (the boot picture).

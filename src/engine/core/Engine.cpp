@@ -105,7 +105,9 @@ void Engine::step() {
         _touches->advance();
         _stage->broadcastEnterFrame(FRAME_TIME);
         mainAnimator().advance(FRAME_TIME);
-        _assets->advance();
+        // A window loads for up to half a frame each frame; headless runs one
+        // file a frame, so that they repeat exactly.
+        _assets->advance(_cfg.headless ? 0 : FRAME_TIME / 2);
     }
     // Sound keeps its own time: it is muted, not frozen, in the background.
     _mixer->update(FRAME_TIME);
