@@ -172,6 +172,9 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTakePhoto", "drag zipaigan by -60 -60\ntap tumbo", 1},
     {"GameSceneTakePhoto", "tap man", 6},
     {"GameSceneTakePhoto", "tap head", 1},
+    {"GameSceneGuitar", "tap man", 4.5},
+    {"GameSceneGuitar", "tap laowang", 4},
+    {"GameSceneGuitar", "drag maowang by 0 -240\ndrag jita to man", 2.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
