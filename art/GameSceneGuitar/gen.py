@@ -42,7 +42,7 @@ MAN_FEET = (164, 205)            # ... inside his clip
 GIRL = (532, 552)                # feet of the goddess
 GIRL_FEET = (60, 215)            # ... inside her clip (its origin: her top left)
 BUSKER = (105, 548)
-BOY = (215, 665)                 # where the kid walks to
+BOY = (150, 690)                 # where the kid walks to
 POSTER = (140, 68)               # top left of the poster
 POSTER_W, POSTER_H = 232, 268
 JITA = (165, 186)                # top left of the rock cat's guitar
@@ -511,8 +511,8 @@ def man_clip():
     fx = [k(0, empty=True)]
     for i, (dx, dy, r) in enumerate(((50, 90, -20), (96, 70, 15), (20, 110, 30), (110, 100, -25))):
         fr = 40 + i * 10
-        fx += [k(fr, "noteBad", x=mx + 40, y=my - 150, scale=0.6, rotation=0, alpha=1, tween="easeOutSine"),
-               k(fr + 9, x=mx + 40 + dx * 0.5, y=my - 150 - dy * 0.5, rotation=r, scale=0.9)]
+        fx += [k(fr, "noteBad", x=mx + 50, y=my - 140, scale=0.9, rotation=0, alpha=1, tween="easeOutSine"),
+               k(fr + 9, x=mx + 50 + dx * 0.9, y=my - 140 - dy * 0.9, rotation=r, scale=1.6)]
     fx += [k(80, "noteBad", alpha=0)]
     fx2 = [k(0, empty=True)]
     for i, (dx, dy) in enumerate(((70, 120), (-60, 130), (110, 60), (-90, 80), (40, 150), (-20, 160))):
@@ -551,10 +551,10 @@ def laowang_clip():
     body += alternate(180, 24, "lwStomp", "lwStomp2", 6, **m)                  # angry 180-203
     body += [k(204, "lwSlap", **m), k(223)]                                   # attck 204-223
     fx = floating([], 0, 40, "noteGood", 40, -200, 30, 60, every=20, s=0.8)
-    fx += [k(40, empty=True), k(80, "haha", x=50, y=-236, scale=0.8, rotation=-6, tween="easeOutBack"), k(90, scale=1.1), k(119),
+    fx += [k(40, empty=True), k(80, "haha", x=50, y=-236, scale=0.8, rotation=-6, alpha=1, tween="easeOutBack"), k(90, scale=1.1), k(119),
            k(120, empty=True)]
     floating(fx, 140, 40, "noteGood", 50, -190, 50, 80, every=20, s=0.9)
-    fx += [k(180, empty=True), k(204, "swoosh", x=100, y=-150, scale=1), k(223)]
+    fx += [k(180, empty=True), k(204, "swoosh", x=100, y=-150, scale=1, rotation=0, alpha=1), k(223)]
     return {"labels": {"normal": 0, "saier": 40, "happy": 80, "getMicrophone": 120, "singsong": 140, "angry": 180,
                        "attck": 204}, "frameCount": 224,
             "layers": [{"name": "body", "keys": body}, {"name": "fx", "keys": fx}]}
@@ -652,6 +652,8 @@ def confetti(i):
 
 # ---------------------------------------------------------------- assemble
 FIG_BOX = (-190, -330, 210, 40)
+MAN_BOX = {"gtr": (-80, -296, 156, 14), "gtrBad1": (-90, -300, 160, 14), "gtrBad2": (-90, -300, 160, 14),
+           "gtrCry": (-80, -300, 156, 14), "rock1": (-100, -306, 166, 14), "rock2": (-110, -340, 170, 14)}
 
 
 def build():
@@ -665,6 +667,10 @@ def build():
     for name, pose, gtr in (("manGtr", "gtr", "old"), ("manBad1", "gtrBad1", "old"), ("manBad2", "gtrBad2", "old"),
                             ("manRock1", "rock1", "red"), ("manRock2", "rock2", "red"), ("manCry", "gtrCry", "broken")):
         sh.image(f"img_{name}", hero(pose, gtr), FIG_BOX)
+        # The hero's bounds decide where a dropped guitar lands: keep them to the figure.
+        x0, y0, x1, y1 = MAN_BOX.get(pose, MAN_BOX["gtr"])
+        ax, ay = sh.symbols[f"img_{name}"]["anchor"]
+        sh.symbols[f"img_{name}"]["bounds"] = [ax + x0, ay + y0, x1 - x0, y1 - y0]
     sh.image("img_oldGuitar", g(acoustic(True), transform="rotate(-90) scale(0.72)"), (-30, -140, 30, 34))
     for name, pose in (("girlNormal", "clasp"), ("girlAngry", "hips"), ("girlLove", "love")):
         sh.image(f"img_{name}", chars.char("goddess", pose), FIG_BOX)
