@@ -746,7 +746,7 @@ def fig(markup, x, y, scale=S, mirror=False):
 def mini(state):
     """The scene, cut to the action, for the page: "start", "swipe", "drag", "win", "tap" or "busker"."""
     out = ['<use href="#gtStreet"/>']
-    poster = {"start": poster_normal(), "swipe": poster_normal()}.get(state, rock_cat(state not in ("drag", "win")))
+    poster = rock_cat(state == "show") if state in ("show", "drag", "win") else poster_normal()
     out.append(g(poster, transform=f"translate({POSTER[0]} {POSTER[1]})"))
     busker = {"tap": "laugh", "busker": "slap", "win": "laugh"}.get(state, "clap1")
     bx = 266 if state == "busker" else BUSKER[0]
