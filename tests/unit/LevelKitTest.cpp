@@ -183,6 +183,9 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneOnDuty", "tap yangwei", 4, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
     {"GameSceneOnDuty", "tap tong", 3.8, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
     {"GameSceneOnDuty", "wait 4", 2, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
+    {"GameSceneGuitar", "tap man", 4.5},
+    {"GameSceneGuitar", "tap laowang", 4},
+    {"GameSceneGuitar", "drag maowang by 0 -240\ndrag jita to man", 2.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

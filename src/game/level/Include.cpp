@@ -5,6 +5,7 @@
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneOnDuty.h"
+#include "game/level/GameSceneGuitar.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
@@ -33,6 +34,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameScenePassNotes>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
+        entry<GameSceneGuitar>(),
     };
     return classes;
 }
