@@ -176,6 +176,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameScenePassNotes", "tap tumbo", 3.5},
     {"GameScenePassNotes", "tap yangwei", 9},
     {"GameScenePassNotes", "drag tumbo to yangwei", 3},
+    {"GameScenePiano", "tap gai", 1},
+    {"GameScenePiano", "tap jianpan", 2.5},
+    {"GameScenePiano", "tap kuzi\ntap kuzi", 5},
+    {"GameScenePiano", "tap kuzi\ntap kuzi\nwait 2\ntap kuzi", 1.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
