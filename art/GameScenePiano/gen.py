@@ -322,23 +322,23 @@ def pocket():
 
 
 def phone_bubble(state):
-    """The phone's screen enlarged over the pocket: ready, playing or stopped."""
-    out = [path("M-54 -96 L54 -96 Q66 -96 66 -84 L66 -18 Q66 -6 54 -6 L18 -6 L2 16 L-4 -6 L-54 -6 Q-66 -6 -66 -18 "
-                "L-66 -84 Q-66 -96 -54 -96 Z", WHITE, OUT, 4)]
-    out.append(rect(-48, -88, 96, 74, 10, "#2f2f3a", OUT, 3))
+    """The phone's screen enlarged beside the pocket (ready, playing or stopped), its tail at (0, 0) pointing left."""
+    out = [path("M0 0 L22 -14 L22 -44 Q22 -56 34 -56 L124 -56 Q136 -56 136 -44 L136 22 Q136 34 124 34 L34 34 "
+                "Q22 34 22 22 L22 10 Z", WHITE, OUT, 4)]
+    out.append(rect(30, -48, 98, 74, 10, "#2f2f3a", OUT, 3))
     if state == 0:
-        out.append(rect(-42, -82, 84, 62, 7, "#4aa8ff", None, 0))
-        out.append(path("M-10 -68 L16 -51 L-10 -34 Z", WHITE, OUT, 3))
-        out.append(text(0, -24, "钢琴曲.mp3", 12, WHITE))
+        out.append(rect(36, -42, 86, 62, 7, "#4aa8ff", None, 0))
+        out.append(path("M68 -30 L94 -14 L68 2 Z", WHITE, OUT, 3))
+        out.append(text(79, 16, "钢琴曲.mp3", 12, WHITE))
     elif state == 1:
-        out.append(rect(-42, -82, 84, 62, 7, "#7ed56f", None, 0))
+        out.append(rect(36, -42, 86, 62, 7, "#7ed56f", None, 0))
         for k, h in enumerate((16, 30, 22, 36, 18, 28, 12)):
-            out.append(rect(-33 + k * 10, -32 - h, 6, h, 2, WHITE, None, 0))
-        out.append(text(0, -24, "播放中", 12, WHITE))
+            out.append(rect(46 + k * 10, 6 - h, 6, h, 2, WHITE, None, 0))
+        out.append(text(79, 17, "播放中", 12, WHITE))
     else:
-        out.append(rect(-42, -82, 84, 62, 7, "#ff5d6c", None, 0))
-        out.append(rect(-13, -66, 26, 26, 3, WHITE, OUT, 3))
-        out.append(text(0, -24, "已停止", 12, WHITE))
+        out.append(rect(36, -42, 86, 62, 7, "#ff5d6c", None, 0))
+        out.append(rect(66, -30, 26, 26, 3, WHITE, OUT, 3))
+        out.append(text(79, 17, "已停止", 12, WHITE))
     return "".join(out)
 
 
@@ -662,7 +662,7 @@ def build():
     sh.image("img_bang", bang_mark(), (-66, -66, 66, 66))
     sh.image("img_kuzi", pocket(), (-28, -38, 30, 32))
     for i, st in enumerate(("phoneReady", "phonePlay", "phoneStop")):
-        sh.image(f"img_{st}", phone_bubble(i), (-70, -100, 70, 20))
+        sh.image(f"img_{st}", phone_bubble(i), (-4, -60, 140, 38))
 
     hbox = (-150, -290, 110, 76)
     for name, pose, leg in (("tbKeys", "keysA", "keys"), ("tbWorry", "keysB", "keys"), ("tbPeek", "peek", "keys"),
@@ -719,7 +719,7 @@ def build():
         child("img_gunzi", STICK_X, HINGE[1] - lid_under, name="gunzi", touchable=False),
         child("mc_girl", *GIRL, name="girl"),
         child("img_kuzi", *POCKET, name="kuzi"),
-        child("mc_fuhao", POCKET[0] + 34, POCKET[1] - 40, name="fuhao"),
+        child("mc_fuhao", POCKET[0] + 30, POCKET[1] + 4, name="fuhao"),
         child("mc_yinfu", POCKET[0] - 10, POCKET[1] - 20, name="yinfu"),
         child("mc_zaoyin", KEYS[0] + 40, KEYS[1], name="zaoyin"),
         child("img_han", *HAN, name="han"),
@@ -733,8 +733,121 @@ def build():
     write_page()
 
 
+def finger(x, y, n):
+    return (ellipse(x, y + 6, 22, 28, "#ffdcbf", OUT, 3) + ellipse(x, y - 6, 14, 10, "#fff1e6", OUT, 2) +
+            circle(x + 26, y - 30, 14, YELLOW, OUT, 3) + text(x + 26, y - 24, str(n), 18, OUT, OUT, 0))
+
+
+def scene_view(parts, label, vb=(-110, 290, 720, 480)):
+    return (f'<svg viewBox="{" ".join(f(v) for v in vb)}" role="img" aria-label="{label}" xmlns="http://www.w3.org/2000/svg">'
+            f'<defs>{"".join(defs)}</defs>{"".join(parts)}</svg>')
+
+
+def page_scene(hero, girl, lid_open=True, extra=(), crowd="normal"):
+    at = lambda p: f"translate({P(*p)})"  # noqa: E731
+    base = [f'<rect x="-200" y="200" width="1000" height="{FLOOR_T - 200}" fill="{WALL}"/>',
+            curtain(-200, -70, 200, FLOOR_T + 40, 3), curtain(600, 730, 200, FLOOR_T + 40, 3),
+            f'<rect x="-200" y="{FLOOR_T}" width="1000" height="{FLOOR_B - FLOOR_T}" fill="{WOOD}"/>',
+            line(-200, FLOOR_T, 800, FLOOR_T, OUT, 4),
+            rect(-204, FLOOR_B, 1008, 80, 0, "#3a1420", OUT, 4),
+            rect(SEAT[0] - 48, SEAT[1], 106, 18, 6, PIANO_L, OUT, 3.5),
+            rect(SEAT[0] - 40, SEAT[1] + 18, 10, 50, 3, PIANO, OUT, 3), rect(SEAT[0] + 38, SEAT[1] + 18, 10, 50, 3, PIANO, OUT, 3),
+            piano_body(), keyboard(), g(seated_hero(*hero), transform=at(SEAT))]
+    if lid_open:
+        base.append(g(lid(True), transform=f"translate({P(*HINGE)}) rotate({LID_OPEN})"))
+        lu = math.tan(math.radians(-LID_OPEN)) * (STICK_X - HINGE[0])
+        base.append(g(stick(), transform=f"translate({P(STICK_X, HINGE[1] - lu)})"))
+    else:
+        base.append(g(lid(False), transform=f"translate({P(*HINGE)})"))
+    base.append(g(standing("goddess", girl), transform=at(GIRL)))
+    base.append(g(pocket(), transform=at(POCKET)))
+    base += list(extra)
+    base.append(audience(crowd))
+    return base
+
+
 def write_page():
-    pass
+    pic1 = scene_view(page_scene(("keysA", "keys"), "clasp", extra=[finger(POCKET[0] + 6, POCKET[1] + 40, 2)]),
+                      "主角坐在钢琴前，裤兜里露出手机")
+    notes = "".join(g(note(k % 2, c), transform=f"translate({P(POCKET[0] - 40 - k * 50, POCKET[1] - 60 - k * 45)})")
+                    for k, c in enumerate((YELLOW, PINK, "#7fd8ff", "#7ed56f")))
+    pic2 = scene_view(page_scene(("mimeA", "keys"), "clapHappy",
+                                 extra=[notes, g(phone_bubble(1), transform=f"translate({P(POCKET[0] + 30, POCKET[1] + 4)})")]),
+                      "手机放出钢琴曲，主角假装弹琴")
+    pic3 = scene_view(page_scene(("bow", "keys"), "swoon", extra=[cheer(0)], crowd="cheer"), "观众欢呼，女神犯花痴")
+    pic4 = scene_view(page_scene(("pinched", "kick"), "shock", lid_open=False,
+                                 extra=[g(bang_mark(), transform=f"translate({P(HINGE[0] + LID_LEN - 20, HINGE[1] - 40)})")]),
+                      "琴盖砸在主角手上")
+    html = PAGE.format(pic1=pic1, pic2=pic2, pic3=pic3, pic4=pic4)
+    with open(os.path.join(ROOT, "data", "Raiders", "14.html"), "w") as fh:
+        fh.write(html)
+
+
+PAGE = """<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第14关 钢琴 · 攻略</title>
+<style>
+  :root {{ --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; }}
+  * {{ box-sizing: border-box; }}
+  body {{ margin: 0; background: #f3d9e0; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }}
+  .page {{ max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }}
+  header {{ text-align: center; margin-bottom: 14px; }}
+  .badge {{ display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }}
+  h1 {{ margin: 10px 0 2px; font-size: 30px; }}
+  .task {{ margin: 0; font-size: 15px; }}
+  .card {{ background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }}
+  h2 {{ font-size: 20px; margin: 0 0 8px; }}
+  h2 span {{ background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }}
+  svg {{ width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: #7c2a3c; }}
+  .tip {{ background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }}
+  b.no {{ color: var(--red); }}
+  footer {{ text-align: center; font-size: 14px; opacity: .8; }}
+</style>
+</head>
+<body>
+<div class="page">
+  <header>
+    <div class="badge">第 14 关</div>
+    <h1>钢琴</h1>
+    <p class="task">任务：在女神和观众面前弹好一曲</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>他根本不会弹</h2>
+    <p>女神请主角上台弹钢琴，可他一个音都不会。别碰琴键，也别碰琴盖。注意他裤兜里露出来的<b>手机</b>：<b>点手机两下</b>。第一下手机亮了，第二下开始播放。</p>
+    {pic1}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>然后什么都别碰</h2>
+    <p>手机里传出优美的钢琴曲，主角装模作样地“弹”起来，女神听得入了迷。<b>耐心等十秒</b>，这期间千万别再点手机。</p>
+    {pic2}
+    <div class="tip">音乐响起后，琴盖和琴键都点不动了，只有手机还能点——<b class="no">第三下会让音乐戛然而止</b>，全场喝倒彩。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>掌声雷动</h2>
+    <p>十秒后曲子结束，观众起立欢呼，女神当场犯起了花痴。过关！</p>
+    {pic3}
+  </div>
+
+  <div class="card">
+    <h2><span>4</span>几个坑</h2>
+    <p>点琴盖：撑杆一倒，琴盖砸在主角手上。点琴键：噪音刺耳，女神捂着耳朵走过来一巴掌把他扇飞。播放中再点手机：音乐停了，场面尴尬到极点。</p>
+    {pic4}
+  </div>
+
+  <footer>Mipo · 第 14 关攻略</footer>
+</div>
+</body>
+</html>
+"""
 
 
 if __name__ == "__main__":
