@@ -186,6 +186,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneGuitar", "tap man", 4.5},
     {"GameSceneGuitar", "tap laowang", 4},
     {"GameSceneGuitar", "drag maowang by 0 -240\ndrag jita to man", 2.5},
+    {"GameScenePiano", "tap gai", 1},
+    {"GameScenePiano", "tap jianpan", 2.5},
+    {"GameScenePiano", "tap kuzi\ntap kuzi", 5},
+    {"GameScenePiano", "tap kuzi\ntap kuzi\nwait 2\ntap kuzi", 1.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

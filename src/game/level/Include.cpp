@@ -9,6 +9,7 @@
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
+#include "game/level/GameScenePiano.h"
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
@@ -32,6 +33,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneDragonQuest>(),
         entry<GameSceneCinema>(),
         entry<GameScenePassNotes>(),
+        entry<GameScenePiano>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
         entry<GameSceneGuitar>(),
