@@ -140,6 +140,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTheGirl", "drag poster to sewer\ntap tumbo", 2.6},
     {"GameSceneTheGirl", "drag bone to tumbo", 1.5},
     {"GameSceneTheGirl", "tap bottle", 0.9},
+    {"GameSceneGift", "drag ball to tumbo", 1.2},
+    {"GameSceneGift", "tap boy", 1.5},
+    {"GameSceneGift", "tap door", 2},
+    {"GameSceneGift", "tap dog", 4},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

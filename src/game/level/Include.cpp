@@ -2,6 +2,7 @@
 
 #include "game/LevelRef.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneGift.h"
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
@@ -21,6 +22,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneTheGirl>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
+        entry<GameSceneGift>(),
     };
     return classes;
 }
