@@ -728,7 +728,7 @@ def plane_clip():
     body += [{"frame": 174, "child": child("img_wreck"), "x": ground[0], "y": ground[1], "rotation": 0, "scaleX": 1,
               "scaleY": 1}, {"frame": 183}]
     ring_fall = loc((BOY[0] + 4, 776), PLANE)
-    ring += [{"frame": 134, "child": child("img_ringHanging"), "x": 0, "y": 0, "rotation": 0, "tween": "easeIn"},
+    ring += [{"frame": 134, "child": child("img_ringHanging"), "x": 0, "y": 0, "rotation": 0, "tween": "easeInSine"},
              {"frame": 164, "child": child("img_ringBox"), "x": ring_fall[0], "y": ring_fall[1], "rotation": 160},
              {"frame": 168, "y": ring_fall[1] - 12, "tween": "easeInSine"},
              {"frame": 172, "y": ring_fall[1], "rotation": 180}, {"frame": 183}]
@@ -927,5 +927,174 @@ def build():
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.5, extra={"maxSize": 4096})
 
 
+# ---------------------------------------------------------------- the walkthrough page
+def at(markup, x, y, sx=1.0, sy=None, rotate=0):
+    sy = sx if sy is None else sy
+    r = f" rotate({rotate})" if rotate else ""
+    return g(markup, transform=f"translate({f(x)} {f(y)}){r} scale({f(sx)} {f(sy)})")
+
+
+def facade():
+    """The scene's own backdrop, only the part the scene shows (0 to 605)."""
+    out = [rect(-20, 0, 645, 800, 0, "#bfe7ff", None, 0),
+           rect(-20, ROOF_Y + 20, 645, GROUND_Y - ROOF_Y - 20, 0, WALL, OUT, 4),
+           path(f"M-40 {ROOF_Y + 24} L-20 {ROOF_Y - 34} L640 {ROOF_Y - 34} L660 {ROOF_Y + 24} Z", ROOF, OUT, 4),
+           rect(-20, FLOOR2_Y, 645, 22, 0, TRIM, OUT, 3)]
+    for cx in (80, 560):
+        out.append(window(cx, 168))
+    out.append(flower_box(560, 312))
+    out.append(window(WIN_X, 150, 130, 150, "#ff8fb8", dark=True, sill=False))
+    out.append(rect(WIN_X - 84, SILL_Y, 168, 14, 4, TRIM, OUT, 3))
+    out.append(flower_pot(*POT))
+    for cx in (420, 560):
+        out.append(window(cx, 420, 104, 110))
+    out.append(rect(DOOR[0] - 74, 392, 148, 210, 6, "#e8a0a8", OUT, 4))
+    out.append(rect(DOOR[0] - 92, 356, 184, 40, 8, "#fff6e3", OUT, 3.5) + text(DOOR[0], 385, "女生宿舍", 26, "#d0405a", OUT, 0))
+    out.append(rect(-20, GROUND_Y + 10, 645, 200, 0, PAVE, OUT, 3))
+    for x in list(range(-20, 60, 70)) + list(range(300, 640, 70)):
+        out.append(circle(x, GROUND_Y - 2, 30, "#5cc46a", OUT, 3) + circle(x + 30, GROUND_Y - 10, 26, "#6fd07a", OUT, 3))
+    out.append(at(door_art(), *DOOR))
+    return "".join(out)
+
+
+def mini(state):
+    """A small picture of the scene: "start", "drag", "win", "boy", "door" or "dog"."""
+    out = [facade()]
+    goddess = goddess_window("sill")
+    matron_fig = at(matron("guard"), *MATRON_FEET, S)
+    boy_fig = at(fig("rival", "remote") + g(g(remote_control(), transform="translate(2 -116)"), transform="scale(1.08)"),
+                 BOY[0], BOY[1], -S, S)
+    hero = at(with_gift("hero", "hold"), *HERO_FEET, -S, S)
+    dog = at(dog_sit(), *DOG)
+    plane_fig = at(plane(1) + line(0, 10, 0, 34, "#7a5a50", 2.5) + g(ring_box(), transform="translate(0 52)"), *PLANE)
+    balloon_fig = at(balloon(), *BALL)
+    if state == "drag":
+        bx, by = BALL
+        hx, hy = HERO_FEET[0], HERO_FEET[1] - 150
+        out.append(at(goddess, WIN_X, SILL_Y) + matron_fig + boy_fig + hero + dog + plane_fig)
+        out.append(g(balloon(), transform=f"translate({bx} {by})", extra='opacity="0.35"'))
+        out.append(path(f"M{bx + 30} {by + 40} Q{(bx + hx) / 2 + 40} {by - 10} {hx} {hy - 10}", None, "#ff5d6c", 6,
+                        'stroke-dasharray="14 10"') + circle(hx, hy - 10, 9, "#ff5d6c", OUT, 2.5))
+        out.append(at(balloon(), hx + 10, hy - 80))
+    elif state == "win":
+        out.append(at(goddess_window("laugh", gift_box()), WIN_X, SILL_Y) + matron_fig)
+        out.append(at(fig("rival", "scare"), BOY[0], BOY[1], -S, S))
+        out.append(at(fig("hero", "cheer"), *HERO_FEET, -S, S) + dog)
+        out.append(at(pop(), PLANE[0] - 56, PLANE[1] - 12, 0.9))
+        out.append(at(plane(0), PLANE[0] + 10, PLANE[1] + 150, 1, 1, 140) + at(whoosh(), PLANE[0] - 30, PLANE[1] + 110))
+    elif state == "boy":
+        out.append(at(goddess_window("swoon", g(ring_box(), transform="scale(1.5)")), WIN_X, SILL_Y) + matron_fig)
+        out.append(at(fig("rival", "press") + g(g(remote_control(), transform="translate(2 -150) rotate(-8)"),
+                                                  transform="scale(1.08)"), BOY[0], BOY[1], -S, S))
+        out.append(at(fig("hero", "sob"), *HERO_FEET, -S, S) + at(g(gift_box(tilt=-14), transform=f"scale({S})"),
+                                                                  HERO_FEET[0] + 52, HERO_FEET[1] - 14))
+        out.append(dog + at(plane(1), *PLANE) + balloon_fig)
+    elif state == "door":
+        out.append(at(goddess, WIN_X, SILL_Y) + at(matron("scold1"), *MATRON_FEET, S) + boy_fig + dog + plane_fig +
+                   balloon_fig)
+        out.append(at(fig("hero", "fall"), WALK_END[0] + 110, WALK_END[1] - 150, -S, S))
+        out.append(at(palm(), WALK_END[0] - 30, WALK_END[1] - 110, 1.5, 1.5, -15) +
+                   at(slap_mark(), WALK_END[0] + 30, WALK_END[1] - 150, 1.3))
+    elif state == "dog":
+        out.append(at(goddess, WIN_X, SILL_Y) + at(matron("scold2"), *MATRON_FEET, S) + boy_fig + plane_fig + balloon_fig)
+        out.append(at(fig("hero", "thumbs"), *GIVE_AT, S))
+        out.append(at(dog_tumble(), DOOR_DOG[0] + 60, DOOR_DOG[1] - 120, 1.1, 1.1, 40) +
+                   at(palm(), DOOR_DOG[0] - 20, DOOR_DOG[1] - 50, 1.3, 1.3, -20) +
+                   at(slap_mark(), DOOR_DOG[0] + 10, DOOR_DOG[1] - 80, 1.2))
+    else:
+        out.append(at(goddess, WIN_X, SILL_Y) + matron_fig + boy_fig + hero + dog + plane_fig + balloon_fig)
+    return "".join(out)
+
+
+def picture(state, label, box=(0, 60, 605, 730)):
+    x, y, w, h = box
+    return (f'<svg viewBox="{x} {y} {w} {h}" role="img" aria-label="{label}">'
+            f'<defs><clipPath id="c_{state}"><rect x="{x}" y="{y}" width="{w}" height="{h}"/></clipPath></defs>'
+            f'<g clip-path="url(#c_{state})">{mini(state)}</g></svg>')
+
+
+PAGE_STYLE = """
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --sky: #9fdcff; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #ffd9d6; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--sky); }
+  .pair { display: flex; gap: 10px; }
+  .pair > div { flex: 1; }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  .traps { display: flex; gap: 10px; }
+  .traps > div { flex: 1; font-size: 14px; }
+  .traps svg { max-width: 220px; margin: 0 auto 6px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; opacity: .8; }
+"""
+
+
+def page():
+    body = f"""<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第10关 礼物 · 攻略</title>
+<style>{PAGE_STYLE}</style>
+</head>
+<body>
+<div class="page">
+  <header>
+    <div class="badge">第 10 关</div>
+    <h1>礼物</h1>
+    <p class="task">任务：送女神一份礼物</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>看清宿舍楼下</h2>
+    <p>女神在<b>二楼窗口</b>往下看，主角捧着礼物站在楼下。<b>宿管阿姨</b>守着大门，男生一律不准进；
+      旁边站着拿遥控器的<b>富二代</b>，他的小飞机就停在女神窗边。左边二楼的花盆上，还拴着一只<b>红色爱心气球</b>。</p>
+    {picture("start", "宿舍楼下全景：二楼窗口的女神、捧礼物的主角、宿管阿姨、小狗、富二代和他的遥控飞机，二楼花盆上拴着气球")}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>让气球把礼物送上楼</h2>
+    <p>按住二楼的<b>气球</b>，把它<b>拖到主角的礼物盒上</b>松手。只要碰到主角就算数；没碰到的话，
+      气球会马上回到花盆上，可以再拖一次。</p>
+    <div class="pair">
+      <div>{picture("drag", "把气球拖到主角的礼物盒上")}</div>
+      <div>{picture("win", "气球把礼物送到女神手里，飘走撞上飞机爆炸，飞机摔了下来")}</div>
+    </div>
+    <div class="tip">气球带着礼物飘上二楼，正好落在女神的窗台上；松开的气球被风吹到富二代的飞机上，“砰”地炸开，
+      把飞机也崩了下来。女神抱着礼物笑开了花。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>这些千万别点</h2>
+    <div class="traps">
+      <div>{picture("boy", "点富二代：他用飞机把钻戒送给女神，主角哭了")}<b class="no">点富二代</b>：他的飞机把钻戒送到女神手里，主角只能哭。</div>
+      <div>{picture("door", "点大门：主角想进门，被宿管阿姨一巴掌扇飞")}<b class="no">点大门</b>：主角想硬闯，被宿管阿姨一巴掌扇飞。</div>
+      <div>{picture("dog", "点小狗：小狗驮着礼物去敲门，也被阿姨拍飞")}<b class="no">点小狗</b>：公狗也是男的，一样被阿姨拍飞。</div>
+    </div>
+    <div class="tip">点一下会在手指离开屏幕时才算数；只要有一条路线开始了，再点别的都没用了。</div>
+  </div>
+
+  <footer>还是过不去？在游戏里点“提示”按钮，三条提示会一步步告诉你答案。</footer>
+</div>
+</body>
+</html>
+"""
+    with open(os.path.join(ROOT, "data", "Raiders", "10.html"), "w") as fh:
+        fh.write(body)
+
+
 if __name__ == "__main__":
     build()
+    page()
