@@ -101,13 +101,14 @@ void GameSceneGift::knockAtDoor() {
         })
         .wait(2.5)
         .step([this](Route::Next next) {
-            hide(bubble);
-            tumbo->setVisible(false);
-            playEffect(SLAP);
+            // The flying hero starts at his feet by the door (his clip is registered for it).
             HitManDie fly;
             fly.target = bg.get();
             fly.x = tumbo->x() - 50;
             fly.y = tumbo->y() + tumbo->height() + 100;
+            hide(bubble);
+            tumbo->setVisible(false);
+            playEffect(SLAP);
             fly.isShowPalm = true;
             fly.isLeftHand = true;
             fly.failCallback = next;
