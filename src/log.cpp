@@ -25,8 +25,20 @@ std::string toLogText(double v) {
     return b;
 }
 
+namespace {
+bool quietConsole = false;
+}
+
+void setQuietConsole(bool quiet) { quietConsole = quiet; }
+
+bool isWarning(const std::string& line) {
+    for (const char* mark : {"art error", "error", "Error", "ERROR", "warning", "警告", "失败", "cannot", "not loaded"})
+        if (line.find(mark) != std::string::npos) return true;
+    return false;
+}
+
 void logLine(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    if (!quietConsole || isWarning(line)) std::fprintf(stderr, "%s\n", line.c_str());
     engine::emitEvent("log " + line);
     try {
         MipoSDK::log(line);

@@ -20,8 +20,13 @@ std::string toLogText(const T& v) {
     }
 }
 
-// Writes one line to the console and the native log.
+// Writes one line to the native log, and to the console unless the console
+// is quiet (a window without --trace log), when only warnings and errors
+// reach it.
 void logLine(const std::string& line);
+void setQuietConsole(bool quiet);
+// Whether a log line is a warning or an error (it always reaches the console).
+bool isWarning(const std::string& line);
 
 // Joins the values, each followed by a blank.
 template <class... Args>

@@ -150,8 +150,15 @@ def build(root):
         x, y = (i % 6) * (S + 20) + 20, (i // 6) * (S + 20) + 20
         body.append(g(markup, id=f"icon{i + 1}", transform=f"translate({x} {y})"))
         images[f"icon/{i + 1}.png"] = {"svg": "icons.svg", "id": f"icon{i + 1}", "bounds": [x, y, S, S]}
+    # The game's own icon (window and desktop menu), below the level icons.
+    ax, ay = 20, 4 * (S + 20) + 20
+    app = tile("#ffd6e4", [rect(36, 14, 128, 46, 18, WHITE, OUT, 4), text(100, 49, "Mipo", 34, "#ff6f8f", OUT, 4),
+                           heart(100, 92, 20, RED, OUT, 3), head("hero", "love", 56, 168, 0.62),
+                           head("goddess", "happy", 144, 168, 0.62)])
+    body.append(g(app, id="iconApp", transform=f"translate({ax} {ay})"))
+    images["icon/app.png"] = {"svg": "icons.svg", "id": "iconApp", "bounds": [ax, ay, S, S], "width": 256, "height": 256}
     with open(f"{root}/icon/icons.svg", "w") as fh:
-        fh.write(svg.doc(6 * (S + 20) + 20, 4 * (S + 20) + 20, body))
+        fh.write(svg.doc(6 * (S + 20) + 20, 5 * (S + 20) + 20, body))
     with open(f"{root}/icon/images.json", "w") as fh:
         json.dump({"images": images}, fh, indent=1)
         fh.write("\n")

@@ -1,12 +1,13 @@
 #include "app/App.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <unistd.h>
 
 #include "app/DesktopInput.h"
@@ -91,6 +92,9 @@ void App::emit(const std::string& line) {
 }
 
 bool App::boot() {
+    // A window keeps the terminal for warnings and errors; every line still
+    // goes to the native log file. Headless runs and --trace log print all.
+    mipo::setQuietConsole(!_opts.headless && !traces("log"));
     engine::EventLog::instance().setSink([this](const std::string& l) { emit(l); });
     engine::setLogSink([](const std::string& l) { mipo::log(l); });
 
@@ -169,7 +173,9 @@ int App::runWindowed() {
         if (acc > 0.25) acc = 0.25;  // after a stall, do not race to catch up
         if (acc < step) {
             if (!_input->pump()) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Sleep until the next step is due or an event arrives (the event
+            // stays queued for the next pump), not in 1 ms naps.
+            SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil((step - acc) * 1000))));
             continue;
         }
         while (acc >= step && !_quit) {

@@ -58,7 +58,10 @@ int main(int argc, char** argv) {
         app.setEventSink(nullptr);
         return rc;
     }
-    app.setEventSink([](long long frame, const std::string& line) { std::printf("[%lld] %s\n", frame, line.c_str()); });
+    // Event lines are for automation: a headless run prints them, a window
+    // only when asked to trace something.
+    if (opts.headless || !opts.trace.empty())
+        app.setEventSink([](long long frame, const std::string& line) { std::printf("[%lld] %s\n", frame, line.c_str()); });
     app.boot();
     if (opts.headless) {
         try {

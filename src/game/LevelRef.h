@@ -198,11 +198,18 @@ public:
     // The name a tap table reads for a touched object.
     static std::string tapName(const DisplayObject* target);
 
+    // How a drop drag behaves beyond its drop rule.
+    struct DragOptions {
+        double backTime = 0.15;          // a refused drop goes back over this time (0: at once)
+        std::function<bool()> canGrab;   // when set, a touch picks the object up only if it answers true
+        bool raise = false;              // drawn above its siblings while held
+    };
     // Makes obj draggable. On release, `onDrop` decides (answering true when
     // it took the drop); a drop it refuses goes back to where obj lay when
-    // this was called, over `backTime` seconds (0: at once), at its old depth.
-    // Once isOver is set the object no longer moves.
+    // this was called, at its old depth. Once isOver is set the object is no
+    // longer picked up, and one held then stays where it is let go.
     void dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDrop, double backTime = 0.15);
+    void dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDrop, DragOptions options);
 
     // --- virtual key pad (on the root, above the level) ---
     std::shared_ptr<GameVirtualKey> openVirtualKey(std::function<void(const std::string&)> func);

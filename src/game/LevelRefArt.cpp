@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/LevelRefInternal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <pugixml.hpp>
 
@@ -130,8 +131,16 @@ namespace {
 std::shared_ptr<engine::Image> addBackground(LevelRef& level, std::shared_ptr<engine::Image> bg) {
     if (!bg) return nullptr;
     level.addChildAt(bg, 0);
-    bg->setPivotX(Game::stage().stageWidth() / 2);
-    bg->setPivotY(Game::stage().stageHeight() / 2);
+    // Centred on the stage and scaled to cover it at any width (pivoting on
+    // the stage centre alone left the right of wide stages bare).
+    auto& stage = Game::stage();
+    double w = bg->width(), h = bg->height();
+    if (w > 0 && h > 0) {
+        bg->setPivotX(w / 2);
+        bg->setPivotY(h / 2);
+        bg->setScale(std::max({1.0, stage.stageWidth() / w, stage.stageHeight() / h}));
+    }
+    bg->setPosition(stage.stageWidth() / 2, stage.stageHeight() / 2);
     return bg;
 }
 }  // namespace

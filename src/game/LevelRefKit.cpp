@@ -60,31 +60,54 @@ void LevelRef::onTaps(TapTable table, TapPhase phase) {
 }
 
 void LevelRef::dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDrop, double backTime) {
+    DragOptions o;
+    o.backTime = backTime;
+    dropDrag(obj, std::move(onDrop), std::move(o));
+}
+
+void LevelRef::dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDrop, DragOptions options) {
     if (!obj) return;
+    struct Hold {
+        bool held = false;
+        int depth = 0;
+    };
+    auto hold = std::make_shared<Hold>();
     std::weak_ptr<DisplayObject> weak = obj;
     engine::Point home{obj->x(), obj->y()};
-    auto depth = std::make_shared<int>(getZIndex(obj.get()));
-    setDragEvent(
-        obj,
-        [this, weak, home, depth, onDrop = std::move(onDrop), backTime](DisplayObject*) {
-            auto o = weak.lock();
-            if (!o || isOver) return;
-            if (onDrop && onDrop()) return;
-            if (getZIndex(o.get()) != *depth) setZIndex(o.get(), *depth);
-            if (backTime > 0)
-                animate(o, backTime, {{"x", home.x}, {"y", home.y}});
-            else
-                o->setPosition(home.x, home.y);
-        },
-        [this, weak, depth] {
+    obj->addEventListener(
+        engine::EventType::TOUCH,
+        [this, weak, hold, home, onDrop = std::move(onDrop), options = std::move(options)](engine::Event& e) {
             auto o = weak.lock();
             if (!o) return;
-            if (isOver) {
-                removeDragEvent(o.get());
-                return;
+            const auto* t = static_cast<engine::TouchEvent&>(e).getTouch(o.get());
+            if (!t) return;
+            switch (t->phase) {
+            case engine::TouchPhase::Began:
+                hold->held = !isOver && (!options.canGrab || options.canGrab());
+                hold->depth = getZIndex(o.get());
+                if (hold->held && options.raise && o->parent()) setZIndex(o.get(), o->parent()->numChildren() - 1);
+                break;
+            case engine::TouchPhase::Moved:
+                if (!hold->held) break;
+                o->setX(o->x() + t->globalX - t->previousGlobalX);
+                o->setY(o->y() + t->globalY - t->previousGlobalY);
+                break;
+            case engine::TouchPhase::Ended: {
+                if (!hold->held) break;
+                hold->held = false;
+                if (isOver || (onDrop && onDrop())) break;
+                if (getZIndex(o.get()) != hold->depth) setZIndex(o.get(), hold->depth);
+                if (options.backTime > 0)
+                    animate(o, options.backTime, {{"x", home.x}, {"y", home.y}});
+                else
+                    o->setPosition(home.x, home.y);
+                break;
             }
-            *depth = getZIndex(o.get());
-        });
+            default:
+                break;
+            }
+        },
+        weak_from_this());
 }
 
 }  // namespace mipo

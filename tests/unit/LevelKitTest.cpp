@@ -105,6 +105,20 @@ TEST_F(LevelKit, TapTableReadsTheParentsNameAndStopsOnceARouteBegins) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(LevelKit, CommonBackgroundsCoverTheWholeStage) {
+    auto& stage = app->engine().stage();
+    for (bool yellow : {true, false}) {
+        auto bg = yellow ? level->createYellowBg() : level->createGreenBg();
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(level->childIndex(bg.get()), 0);
+        engine::Rect b = bg->boundsIn(&stage);
+        EXPECT_LE(b.x, 0);
+        EXPECT_LE(b.y, 0);
+        EXPECT_GE(b.x + b.width, stage.stageWidth());
+        EXPECT_GE(b.y + b.height, stage.stageHeight());
+    }
+}
+
 // Every registered level builds from a fresh store with every part and label
 // its scene asks for.
 class EveryLevel : public test::GameFixture {};
@@ -126,6 +140,9 @@ struct MidRoute {
     const char* level;
     const char* begin;  // the play-script command that begins the route
     double after;       // seconds the route runs before the restart
+    // Commands run as the restarted level comes up, for a level that plays
+    // itself (a hero who sets off on his own): they keep it undecided.
+    const char* hold = "";
 };
 const MidRoute MID_ROUTES[] = {
     {"GameSceneFallInLove", "tap bigMan", 2.5},
@@ -140,6 +157,32 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTheGirl", "drag poster to sewer\ntap tumbo", 2.6},
     {"GameSceneTheGirl", "drag bone to tumbo", 1.5},
     {"GameSceneTheGirl", "tap bottle", 0.9},
+    {"GameSceneRowing", "tap haishui", 1.5},
+    {"GameSceneRowing", "wait 9\ndown 1 p1\ndown 2 p2\ndown 3 p3\nwait 1.2\nup 1\nup 2\nup 3", 1},
+    {"GameSceneRowing", "wait 19", 1},
+    {"GameSceneDragonQuest", "wait 2.2\ndrag axe to girl", 2},
+    {"GameSceneDragonQuest", "keydown 39", 2.5},
+    {"GameSceneDragonQuest", "wait 5.1\nkey 38", 1},
+    {"GameSceneDragonQuest", "keydown 39\nwait 1.6\nkeyup 39\nkey 38", 1.5},
+    {"GameSceneCinema", "tap pic1", 13},
+    {"GameSceneCinema", "tap pic_girl", 4},
+    {"GameSceneCinema", "tap pic2", 14},
+    {"GameSceneCinema", "tap pic3", 15},
+    {"GameSceneCinema", "tap pic_boy", 7.5},
+    {"GameSceneCinema", "drag pic_girl to pic2\ndrag pic_boy to pic2", 1.5},
+    {"GameSceneCinema", "drag pic_girl to pic2\ndrag pic_boy to pic2\nwait 3.2\ntap pic2", 14},
+    {"GameSceneTakePhoto", "tap tumbo", 3},
+    {"GameSceneTakePhoto", "drag zipaigan by -60 -60\ntap tumbo", 1},
+    {"GameSceneTakePhoto", "tap man", 6},
+    {"GameSceneTakePhoto", "tap head", 1},
+    {"GameScenePassNotes", "tap window", 2.5},
+    {"GameScenePassNotes", "tap tumbo", 3.5},
+    {"GameScenePassNotes", "tap yangwei", 9},
+    {"GameScenePassNotes", "drag tumbo to yangwei", 3},
+    {"GameSceneOnDuty", "drag tumbo by -60 0", 0.6, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
+    {"GameSceneOnDuty", "tap yangwei", 4, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
+    {"GameSceneOnDuty", "tap tong", 3.8, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
+    {"GameSceneOnDuty", "wait 4", 2, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
     {"GameSceneGift", "drag ball to tumbo", 1.2},
     {"GameSceneGift", "tap boy", 1.5},
     {"GameSceneGift", "tap door", 2},
@@ -154,7 +197,7 @@ TEST_P(RestartMidRoute, LeavesNothingOfTheOldRoute) {
     std::string text = "start " + tag + "\nuntil level " + tag + " within 20\nwait 0.5\n" + c.begin + "\nwait " +
                        std::to_string(c.after) +
                        "\ntap pause\nuntil layer GamePauseLayer within 1\nwait 1\ntap f5\n"
-                       "until level " + tag + " within 5\nwait 20\n"
+                       "until level " + tag + " within 5\n" + c.hold + "\nwait 20\n"
                        "expect outcome none\nexpect unseen gameWin\nexpect unseen gameOver\n";
     auto parsed = automation::parseScript(text);
     ASSERT_TRUE(std::holds_alternative<automation::Script>(parsed));

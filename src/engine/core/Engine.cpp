@@ -49,6 +49,12 @@ Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
                                    _cfg.deviceWidth, _cfg.deviceHeight, wflags);
         if (!_window) logLine(std::string("SDL_CreateWindow: ") + SDL_GetError());
         if (_window) {
+            // The game's own icon, when the data folder has one.
+            auto icon = _cfg.dataRoot / "icon" / "app.png";
+            if (SDL_Surface* pic = IMG_Load(icon.string().c_str())) {
+                SDL_SetWindowIcon(_window, pic);
+                SDL_FreeSurface(pic);
+            }
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
             if (!_renderer) logLine(std::string("SDL_CreateRenderer: ") + SDL_GetError());

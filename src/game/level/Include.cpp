@@ -1,8 +1,14 @@
 #include "game/level/Include.h"
 
 #include "game/LevelRef.h"
+#include "game/level/GameSceneDragonQuest.h"
+#include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneGift.h"
+#include "game/level/GameSceneOnDuty.h"
+#include "game/level/GameSceneRowing.h"
+#include "game/level/GameSceneTakePhoto.h"
+#include "game/level/GameScenePassNotes.h"
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
@@ -19,7 +25,13 @@ Include::Entry entry() {
 const std::vector<Include::Entry>& Include::CLASS() {
     static const std::vector<Entry> classes = {
         entry<GameSceneFallInLove>(),
+        entry<GameSceneTakePhoto>(),
         entry<GameSceneTheGirl>(),
+        entry<GameSceneOnDuty>(),
+        entry<GameSceneRowing>(),
+        entry<GameSceneDragonQuest>(),
+        entry<GameSceneCinema>(),
+        entry<GameScenePassNotes>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
         entry<GameSceneGift>(),
