@@ -14,10 +14,11 @@ controlled plane hovering beside the goddess's window. A heart balloon is tied
 to the flower pot of the left window upstairs.
 
 Registration points the level's code relies on:
-- "tumbo" sits 50 units right of where he ends his walk to the door (plus a
-  step, so the slap throws him clear of it) and 100 units above his head
-  there, so that (x - 50, y + height + 100) lies at his feet after the walk;
-  his give bubble at (x + 50, y - 60) then floats over his head.
+- "tumbo" sits 110 units right of where his walk to the door ends and 100
+  units above his head there: the slap's flying hero, launched from
+  (x - 50, y + height + 100), starts at his feet by the door (its picture
+  is drawn right of that point), and his bubble to the dog at (x + 50, y - 60)
+  floats over his head.
 - "woman" sits up and to the right of the matron, so that her bubbles at
   (x - width - 80, y - 80) and (x - width - 90, y - 70) point down at her head.
 - "ball" is the balloon's own middle; its "fly" is drawn from there.
