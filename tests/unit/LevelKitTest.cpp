@@ -190,6 +190,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameScenePiano", "tap jianpan", 2.5},
     {"GameScenePiano", "tap kuzi\ntap kuzi", 5},
     {"GameScenePiano", "tap kuzi\ntap kuzi\nwait 2\ntap kuzi", 1.5},
+    {"GameSceneGift", "drag ball to tumbo", 1.2},
+    {"GameSceneGift", "tap boy", 1.5},
+    {"GameSceneGift", "tap door", 2},
+    {"GameSceneGift", "tap dog", 4},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

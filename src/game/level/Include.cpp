@@ -4,6 +4,7 @@
 #include "game/level/GameSceneDragonQuest.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneGift.h"
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
 #include "game/level/GameSceneRowing.h"
@@ -37,6 +38,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
         entry<GameSceneGuitar>(),
+        entry<GameSceneGift>(),
     };
     return classes;
 }
