@@ -44,11 +44,11 @@ BG_L, BG_R, BG_T, BG_B = -960, 960, -400, 400
 FLOOR_Y = 40                  # where the back wall meets the carpet
 S = 0.8                       # the cast's scale in the scene (the kit figure is about 260 tall)
 
-STAND = (-295, -170)          # the machine's top left
+STAND = (-290, -170)          # the machine's top left
 STAND_W, STAND_H = 210, 410
-HERO = (0, 385)
+HERO = (0, 374)
 GIRL = (130, 320)
-RIVAL = (285, 392)
+RIVAL = (285, 380)
 BOSS = (455, 175)
 COUNTER = (455, 212)          # the counter's bottom centre, in front of the owner
 

@@ -143,6 +143,11 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneRowing", "tap haishui", 1.5},
     {"GameSceneRowing", "wait 9\ndown 1 p1\ndown 2 p2\ndown 3 p3\nwait 1.2\nup 1\nup 2\nup 3", 1},
     {"GameSceneRowing", "wait 19", 1},
+    {"GameScenePrizeClaw", "tap yubing", 2.5},
+    {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap alpaca1", 0.5},
+    {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap bird1", 1.2},
+    {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap tortoise1", 2},
+    {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\nshake\ntap alpaca\nwait 3.5\ntap bird\nwait 3.5\ntap tortoise", 3.6},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

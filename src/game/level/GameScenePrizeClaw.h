@@ -37,10 +37,6 @@ public:
     void onInit() override;
     void onLeftRightShaking() override;
 
-    bool caughtAlpaca() const { return _isCA; }
-    bool caughtBird() const { return _isCB; }
-    bool caughtTortoise() const { return _isCT; }
-
 private:
     void openCloseUp();
     void askGoddess();
