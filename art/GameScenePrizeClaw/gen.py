@@ -405,8 +405,8 @@ def backdrop(defs):
         else:
             out.append(path(f"M{f(x - 7)} {f(y)} q7 -8 14 0 t14 0", None, c, 3, 'opacity="0.7"'))
     # shadows where the cast and the machine stand
-    for (x, y), rx in ((RIVAL, 60), (HERO, 56), (GIRL, 52), ((STAND[0] + STAND_W / 2, STAND[1] + STAND_H), 120)):
-        out.append(ellipse(x, y + 2, rx, 10, "#1a1840", None, 0, 'opacity="0.35"'))
+    x, y = STAND[0] + STAND_W / 2, STAND[1] + STAND_H
+    out.append(ellipse(x, y + 2, 120, 10, "#1a1840", None, 0, 'opacity="0.35"'))
     return "".join(out)
 
 
@@ -442,10 +442,12 @@ def stand_body():
     # the joystick and the button on the ledge
     out.append(limb(64, 262, 58, 236, "#5a6b80", 6, 3) + circle(58, 232, 11, RED, OUT, 3))
     out.append(ellipse(150, 266, 16, 8, "#4aa8ff", OUT, 3))
-    # a pile of small prizes inside
-    for x, y, r, c in ((30, 244, 16, "#ffd24a"), (56, 248, 14, "#7ed56f"), (160, 246, 15, "#9fdcff"), (184, 248, 12, "#ff8fb8"),
-                       (110, 250, 13, "#a98bf5")):
-        out.append(circle(x, y, r, c, OUT, 2.5))
+    # a heap of small prizes inside, high enough to show over the head of whoever plays
+    out.append(path(f"M14 252 L14 206 Q60 192 110 200 Q160 190 {w - 14} 204 L{w - 14} 252 Z", "#ffd9ec", OUT, 2.5))
+    rnd = random.Random(3)
+    for _ in range(16):
+        out.append(circle(rnd.uniform(24, w - 24), rnd.uniform(212, 246), rnd.uniform(8, 12),
+                          rnd.choice(["#ffd24a", "#7ed56f", "#9fdcff", "#ff8fb8", "#a98bf5"]), OUT, 2))
     out.append(rect(14, 62, w - 28, 6, 2, "#c9d1dc", OUT, 2))                  # rail
     return "".join(out)
 
@@ -469,35 +471,35 @@ def stand_inside(state):
     """What shows through the machine's glass: "idle", "alpaca", "bird", "tortoise" or "empty"."""
     out = []
     if state == "idle":
-        out.append(small_claw(120, 90))
-        out.append(small(alpaca_art("cheeky"), 56, 236) + small(crow_art("cheeky"), 112, 238, 0.4) +
-                   small(tortoise_art("cheeky"), 164, 240, 0.36))
+        out.append(small_claw(120, 84))
+        out.append(small(alpaca_art("cheeky"), 52, 202, 0.5) + small(crow_art("cheeky"), 110, 200, 0.46) +
+                   small(tortoise_art("cheeky"), 160, 204, 0.42))
     elif state == "alpaca":
-        out.append(small_claw(70, 120, True))
-        out.append(small(alpaca_art("laugh", "splits"), 70, 238, 0.46) + small(crow_art("laugh"), 130, 238, 0.4) +
-                   small(tortoise_art("laugh"), 172, 240, 0.34))
+        out.append(small_claw(64, 104, True))
+        out.append(small(alpaca_art("laugh", "splits"), 64, 202, 0.52) + small(crow_art("laugh"), 126, 200, 0.44) +
+                   small(tortoise_art("laugh"), 170, 204, 0.4))
     elif state in ("bird", "bird2"):
-        out.append(small_claw(110, 92, True))
-        out.append(small(crow_art("laugh", "up" if state == "bird" else "down"), 110, 94, 0.44))
-        out.append(small(alpaca_art("laugh"), 52, 236) + small(tortoise_art("laugh"), 164, 240, 0.36))
+        out.append(small_claw(110, 100, True))
+        out.append(small(crow_art("laugh", "up" if state == "bird" else "down"), 110, 102, 0.48))
+        out.append(small(alpaca_art("laugh"), 50, 202, 0.5) + small(tortoise_art("laugh"), 160, 204, 0.42))
     elif state == "tortoise":
-        out.append(small_claw(164, 110, True))
-        out.append(small(alpaca_art("laugh"), 52, 236) + small(crow_art("laugh"), 108, 238, 0.4) +
-                   small(tortoise_art("normal", tucked=True), 164, 240, 0.38))
+        out.append(small_claw(160, 128, True))
+        out.append(small(alpaca_art("laugh"), 50, 202, 0.5) + small(crow_art("laugh"), 106, 200, 0.46) +
+                   small(tortoise_art("normal", tucked=True), 160, 204, 0.46))
     else:
-        out.append(small_claw(120, 90))
+        out.append(small_claw(120, 84))
     return "".join(out)
 
 
 def stand_marks(state, phase):
     """Comic marks over the glass for each miss."""
     if state == "alpaca":
-        return text(118, 130 - phase * 4, "?!", 30, "#ffe27a", OUT, 3)
+        return text(112, 124 - phase * 4, "?!", 32, "#ffe27a", OUT, 3)
     if state == "bird":
-        return text(156 + phase * 4, 96, "嘎!", 24, WHITE, OUT, 3)
+        return text(160 + phase * 4, 100, "嘎!", 26, WHITE, OUT, 3)
     if state == "tortoise":
-        return (path("M140 206 q-14 -10 -4 -22", None, WHITE, 3) + path("M190 206 q14 -10 4 -22", None, WHITE, 3) +
-                text(164, 150 - phase * 4, "...", 26, WHITE, OUT, 3))
+        return (path("M128 196 q-14 -10 -4 -22", None, WHITE, 3) + path("M194 196 q14 -10 4 -22", None, WHITE, 3) +
+                text(90, 120 - phase * 4, "...", 30, WHITE, OUT, 3))
     return ""
 
 
@@ -876,7 +878,8 @@ def person(n, segs):
             eimg, ex, ey = extra
             fx.set(a, b, lambda i, u, eimg=eimg, ex=ex, ey=ey, a=a: (eimg, ex, ey - 10 * math.sin(2 * math.pi * (i - a) / 40), 1, 1, 0,
                                                                    0.6 + 0.4 * abs(math.sin(2 * math.pi * (i - a) / 40))))
-    return {"labels": labels, "frameCount": n, "layers": [t.layer("body"), fx.layer("fx")]}
+    shadow = {"name": "shadow", "child": child("img_shadow"), "keys": [{"frame": 0}]}
+    return {"labels": labels, "frameCount": n, "layers": [shadow, t.layer("body"), fx.layer("fx")]}
 
 
 def hero_clip():
@@ -968,6 +971,7 @@ def build():
                             ("bossRub", "boss", "rub"), ("bossCheer", "boss", "cheer"), ("bossWeep", "boss", "weep")):
         sh.image(f"img_{name}", figure(who, pose), FIG_BOX)
     sh.image("img_counter", counter_art(), (-84, -190, 84, 4))
+    sh.image("img_shadow", ellipse(0, 2, 54, 10, "#1a1840", None, 0, 'opacity="0.35"'), (-56, -10, 56, 14))
     sh.image("img_heart", heart(0, 0, 14), (-20, -18, 20, 18))
     sh.image("img_sigh", text(0, 0, "唉~", 26, WHITE, OUT, 3), (-30, -26, 34, 8))
     sh.image("img_dots", text(0, 0, "...", 40, WHITE, OUT, 3), (-30, -30, 30, 8))
