@@ -134,9 +134,9 @@ def figure(who, pose):
                             extra=f'transform="rotate({a} 0 0)"') for a in (-30, 10))
         out += g(g(fan, transform=f"translate({hx} {hy - 6})"), transform=f"scale({f(s)})")
     if who == "goddess" and pose == "hug":
-        dolls = (g(alpaca_art("laugh"), transform="translate(-34 -96) scale(0.62)") +
-                 g(tortoise_art("laugh"), transform="translate(34 -94) scale(0.56)") +
-                 g(crow_art("laugh"), transform="translate(2 -118) scale(0.6)"))
+        dolls = (g(alpaca_art("laugh"), transform="translate(-44 -74) scale(0.86)") +
+                 g(tortoise_art("laugh"), transform="translate(40 -70) scale(0.8)") +
+                 g(crow_art("laugh"), transform="translate(2 -104) scale(0.8)"))
         out += g(dolls, transform=f"scale({f(s)})")
     return out
 
@@ -1012,6 +1012,161 @@ def write_compact_bundle(path, symbols, scale, include, extra):
     with open(path, "w") as fh:
         fh.write("\n".join(lines) + "\n")
 
+# ---------------------------------------------------------------- the walkthrough page
+def fig(who, pose, x, y, mirror=False, scale=S):
+    sx = -scale if mirror else scale
+    return g(figure(who, pose), transform=f"translate({f(x)} {f(y)}) scale({f(sx)} {f(scale)})")
+
+
+def hall(inside="idle"):
+    """The arcade in brief: wall, carpet, the machine and the counter."""
+    return (rect(-340, -400, 1000, FLOOR_Y + 400, 0, WALL, None, 0) + rect(-340, FLOOR_Y, 1000, 400, 0, CARPET, None, 0) +
+            rect(-150, -262, 300, 64, 20, "#2a1f4a", "#ff5d8f", 5) + text(0, -218, "欢乐游戏城", 36, "#ffe27a", "#ff5d8f", 3) +
+            g(stand_body() + stand_inside(inside) + stand_glare() + bulbs(12, STAND_W - 12, 4, 12, True),
+              transform=f"translate({STAND[0]} {STAND[1]})"))
+
+
+def closeup(state):
+    """The close-up: "dizzy" (the shake), "catch" (the claw carries the alpaca) or "miss" (the alpaca's splits)."""
+    out = [cu_back([]), cu_pile()]
+    dolls = {"alpaca": (alpaca_art, ALP), "bird": (crow_art, BRD), "tortoise": (tortoise_art, TRT)}
+    claw_x, claw_top, closed = HOME[0], HOME[1], False
+    for d in ("bird", "alpaca", "tortoise"):
+        art, (x, y) = dolls[d]
+        if state == "miss" and d == "alpaca":
+            out.append(g(alpaca_art("laugh", "splits"), transform=f"translate({x} {y})"))
+            claw_x, claw_top, closed = x + 6, grip_top("alpaca", ALP) + 20, True
+            continue
+        if state == "catch" and d == "alpaca":
+            claw_x, claw_top, closed = -120, CARRY_Y, True
+            out.append(g(alpaca_art("dizzy", "held"), transform=f"translate({claw_x - 6} {claw_top + CLAW_REACH + GRIP['alpaca']})"))
+            continue
+        face = "dizzy" if state in ("dizzy", "catch") else ("laugh" if state == "miss" else "cheeky")
+        out.append(g(art(face), transform=f"translate({x} {y})"))
+        if face == "dizzy":
+            top = DOLLS[d][1]
+            cx = {"alpaca": 26, "bird": 14, "tortoise": 40}[d]
+            out.append("".join(g(star_art(), transform=f"translate({f(x + cx + 40 * math.cos(a))} {f(y - top - 16 + 10 * math.sin(a))}) scale(0.8)")
+                               for a in (0.3, 2.4, 4.5)))
+    out.append(rect(claw_x - 3, RAIL, 6, claw_top - RAIL, 0, "#7a8394", None, 0) + g(carriage_art(), transform=f"translate({claw_x} {RAIL})") +
+               g(claw_art(closed), transform=f"translate({f(claw_x)} {f(claw_top)})"))
+    out.append(cu_chute_front() + cu_front() + g(cu_sign(), transform=f"translate(0 {CU_T - 4})"))
+    if state == "dizzy":
+        for side in (-1, 1):
+            out.append(path(f"M{side * 300} -60 q{side * 30} 60 0 120", None, WHITE, 8) +
+                       path(f"M{side * 300} -60 l{side * 6} -18 M{side * 300} -60 l{side * 18} 6", None, WHITE, 8))
+    return "".join(out)
+
+
+def mini(state):
+    out = [hall("empty" if state == "win" else "idle")]
+    if state == "goddess":
+        out.append(fig("boss", "cheer", *BOSS, mirror=True) + g(counter_art(), transform=f"translate({COUNTER[0]} {COUNTER[1]})") +
+                   fig("hero", "sigh", *HERO) + fig("goddess", "shy", *GIRL) + fig("rival", "pay", RIVAL[0] + 50, RIVAL[1] - 170))
+        return "".join(out)
+    if state == "win":
+        out.append(fig("boss", "weep", *BOSS, mirror=True) + g(counter_art(), transform=f"translate({COUNTER[0]} {COUNTER[1]})") +
+                   fig("hero", "happy", STAND[0] + STAND_W / 2, STAND[1] + STAND_H + 30) + fig("goddess", "hug", *GIRL, mirror=True) +
+                   fig("rival", "sigh", *RIVAL, mirror=True))
+        return "".join(out)
+    out.append(g(counter_art(), transform=f"translate({COUNTER[0]} {COUNTER[1]})"))
+    if state == "start":
+        out.append(fig("hero", "look", *HERO, mirror=True) + fig("goddess", "want", *GIRL, mirror=True) +
+                   fig("rival", "smug", *RIVAL, mirror=True))
+        out.append(circle(STAND[0] + STAND_W / 2, STAND[1] + 160, 120, "none", "#ff5d6c", 7, 'stroke-dasharray="18 12"'))
+        return "".join(out)
+    out.append(fig("hero", "play", STAND[0] + STAND_W / 2, STAND[1] + STAND_H + 30, mirror=True) +
+               fig("goddess", "want", *GIRL, mirror=True))
+    out.append(rect(-340, -400, 680, 800, 0, WHITE, None, 0, 'opacity="0.5"'))
+    out.append(closeup(state))
+    return "".join(out)
+
+
+def picture(state, label):
+    x0, w = (-300, 820) if state in ("goddess", "win") else (-330, 660)
+    return (f'<svg viewBox="{x0} -340 {w} 730" role="img" aria-label="{label}">'
+            f'<defs><clipPath id="c_{state}"><rect x="{x0}" y="-340" width="{w}" height="730"/></clipPath>'
+            f'{svg.lingrad("cuInside", [(0, "#a98bf5"), (0.6, "#d9c9ff"), (1, "#ffe0f0")]) if state in ("dizzy", "catch", "miss") else ""}'
+            f'</defs><g clip-path="url(#c_{state})">{mini(state)}</g></svg>')
+
+
+PAGE_STYLE = """
+  :root { --ink: #4a2b24; --cream: #fff6e3; --pink: #ff8fb8; --red: #ff5d6c; --violet: #5b3f8f; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #3a2a6a; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; color: #fff; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; color: #ffe27a; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(0, 0, 0, .3); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: #ffd24a; border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--violet); }
+  .pair { display: flex; gap: 10px; }
+  .pair > div { flex: 1; }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; color: #fff; opacity: .85; }
+"""
+
+
+def page():
+    body = f"""<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第12关 抓娃娃达人 · 攻略</title>
+<style>{PAGE_STYLE}</style>
+</head>
+<body>
+<div class="page">
+  <header>
+    <div class="badge">第 12 关</div>
+    <h1>抓娃娃达人</h1>
+    <p class="task">任务：用神技为女神抓一个娃娃</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>走到娃娃机前</h2>
+    <p>女神看上了娃娃机里的娃娃。点一下<b>娃娃机</b>，主角会走过去，机器里面就放大出现在眼前：
+      一只羊驼、一只乌鸦和一只乌龟，正躲来躲去地冲你做鬼脸。</p>
+    {picture("start", "游戏厅里，主角、女神和富二代站在娃娃机旁，老板在柜台后")}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>把娃娃晃晕</h2>
+    <p>这时别急着抓！把手机<b>左右摇晃</b>几下（电脑上按 F9），娃娃们会被晃得头冒金星、一动不动。</p>
+    <div class="pair">
+      <div>{picture("dizzy", "左右摇晃手机，三个娃娃被晃晕了")}</div>
+      <div>{picture("catch", "点晕乎乎的娃娃，爪子把它抓起来送进出口")}</div>
+    </div>
+    <div class="tip">然后<b>一个一个点</b>晕掉的娃娃，爪子会把它抓起来丢进出口。一次只能抓一个，等爪子回到上面再点下一个。
+      三个都抓出来，女神抱着娃娃乐开了花，老板哭了。</div>
+    {picture("win", "三个娃娃都抓到了：女神抱着娃娃，老板在柜台后哭")}
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>这些千万别做</h2>
+    <div class="pair">
+      <div>{picture("miss", "没摇晃就抓：羊驼一个一字马躲开了爪子")}<b class="no">不摇晃就点娃娃</b>：羊驼劈叉、乌龟缩头、乌鸦跳上爪子，次次抓空。</div>
+      <div>{picture("goddess", "点女神：富二代掏钱把整台机器买下了")}<b class="no">点女神</b>：她指着娃娃说想要，富二代直接把整台机器买了下来。</div>
+    </div>
+  </div>
+
+  <footer>还是过不去？在游戏里点“提示”按钮，三条提示会一步步告诉你答案。</footer>
+</div>
+</body>
+</html>
+"""
+    with open(os.path.join(ROOT, "data", "Raiders", "12.html"), "w") as fh:
+        fh.write(body)
+
 
 if __name__ == "__main__":
     build()
+    page()
