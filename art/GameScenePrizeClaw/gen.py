@@ -49,8 +49,8 @@ STAND_W, STAND_H = 210, 410
 HERO = (0, 374)
 GIRL = (130, 320)
 RIVAL = (285, 380)
-BOSS = (455, 175)
-COUNTER = (455, 212)          # the counter's bottom centre, in front of the owner
+BOSS = (438, 175)
+COUNTER = (438, 212)          # the counter's bottom centre, in front of the owner
 
 # the close-up
 CU_L, CU_R, CU_T, CU_B = -287, 287, -330, 270      # the panel
@@ -387,9 +387,10 @@ def backdrop(defs):
                                (620, "pac", "#4aa8ff", 6), (750, "space", "#ff5d6c", 7), (880, "race", "#7ed56f", 8)):
         out.append(cabinet(x, FLOOR_Y + 6, 112, 236, col, kind, seed))
     # a poster of the claw machine's prizes behind the counter
-    out.append(rect(380, -190, 150, 110, 10, "#fff6e3", OUT, 3.5) + text(455, -158, "兑币处", 26, "#ff5d6c", OUT, 0))
-    out.append(text(455, -122, "10元 = 3币", 18, "#4a2b24", OUT, 0))
-    out.append(circle(420, -98, 8, YELLOW, OUT, 2) + circle(455, -98, 8, YELLOW, OUT, 2) + circle(490, -98, 8, YELLOW, OUT, 2))
+    px = BOSS[0]
+    out.append(rect(px - 75, -190, 150, 110, 10, "#fff6e3", OUT, 3.5) + text(px, -158, "兑币处", 26, "#ff5d6c", OUT, 0))
+    out.append(text(px, -122, "10元 = 3币", 18, "#4a2b24", OUT, 0))
+    out.append(circle(px - 35, -98, 8, YELLOW, OUT, 2) + circle(px, -98, 8, YELLOW, OUT, 2) + circle(px + 35, -98, 8, YELLOW, OUT, 2))
     # the carpet
     out.append(f'<rect x="{BG_L}" y="{FLOOR_Y}" width="{BG_R - BG_L}" height="{BG_B - FLOOR_Y}" fill="url(#pcFloor)"/>')
     out.append(rect(BG_L, FLOOR_Y - 4, BG_R - BG_L, 10, 0, "#2a1f4a", None, 0))
