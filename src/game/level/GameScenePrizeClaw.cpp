@@ -54,24 +54,9 @@ void GameScenePrizeClaw::onInit() {
             {"alpaca1", [this] { over("alpaca1", "alpaca", gameOverString2, ALPACA_MISS); }},
             {"bird1", [this] { over("bird1", "bird", gameOverString4, BIRD_MISS); }},
             {"tortoise1", [this] { over("tortoise1", "tortoise", gameOverString3, TORTOISE_MISS); }},
-            {"alpaca", [this] {
-                 if (_isAction) return;
-                 _isAction = true;
-                 grab("alpaca2", ALPACA_CATCH, "alpaca");
-                 _isCA = true;
-             }},
-            {"bird", [this] {
-                 if (_isAction) return;
-                 _isAction = true;
-                 grab("bird2", prizeClaw->totalFrames() - BIRD_CATCH_FROM_END, "bird");
-                 _isCB = true;
-             }},
-            {"tortoise", [this] {
-                 if (_isAction) return;
-                 _isAction = true;
-                 grab("tortoise2", TORTOISE_CATCH, "tortoise");
-                 _isCT = true;
-             }}});
+            {"alpaca", [this] { grab("alpaca2", ALPACA_CATCH, alpaca, _isCA); }},
+            {"bird", [this] { grab("bird2", prizeClaw->totalFrames() - BIRD_CATCH_FROM_END, bird, _isCB); }},
+            {"tortoise", [this] { grab("tortoise2", TORTOISE_CATCH, tortoise, _isCT); }}});
 }
 
 // The hero walks up to the machine; the close-up of its inside opens and the
@@ -163,28 +148,31 @@ void GameScenePrizeClaw::over(const std::string& closeUpLabel, const std::string
         .lose(caption);
 }
 
-void GameScenePrizeClaw::grab(const std::string& closeUpLabel, int frame, const std::string& doll) {
+void GameScenePrizeClaw::grab(const std::string& closeUpLabel, int frame, const engine::DisplayObjectPtr& doll,
+                              bool& caught) {
+    if (_isAction) return;
+    _isAction = true;
     _isYao = true;
     prizeClaw->setLoop(false);
     prizeClaw->gotoAndPlay(closeUpLabel);
     playEffect(CLAW_ARM);
-    // Replaying a label shows every doll it draws: the caught ones stay gone.
+    // Replaying a label shows every doll it draws: the ones caught before stay gone.
     if (_isCA) alpaca->setVisible(false);
     if (_isCB) bird->setVisible(false);
     if (_isCT) tortoise->setVisible(false);
-    engine::DisplayObjectPtr image = doll == "alpaca" ? alpaca : doll == "bird" ? bird : tortoise;
-    route().atFrame(prizeClaw, frame).wait(2).then([this, image] {
+    caught = true;
+    route().atFrame(prizeClaw, frame).wait(2).then([this, doll] {
         playEffect(CAUGHT);
         prizeClaw->stop();
         prizeClaw->gotoAndPlay("choose2");
         _isAction = false;
-        image->setVisible(false);
-        if (_isCA && _isCB && _isCT) caught();
+        doll->setVisible(false);
+        if (_isCA && _isCB && _isCT) allCaught();
     });
 }
 
 // All three dolls are down the chute: the close-up fades and the street celebrates.
-void GameScenePrizeClaw::caught() {
+void GameScenePrizeClaw::allCaught() {
     fadeCloseUp(beginRoute())
         .then([this] {
             drop(quad);

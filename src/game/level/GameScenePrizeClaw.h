@@ -42,9 +42,10 @@ private:
     void askGoddess();
     // A grab at a dodging doll: the claw misses and the stand shows how.
     void over(const std::string& closeUpLabel, const std::string& standLabel, const std::string& caption, int frame);
-    // A grab at a dizzy doll: the claw drops it down the prize chute.
-    void grab(const std::string& closeUpLabel, int frame, const std::string& doll);
-    void caught();
+    // A grab at a dizzy doll, one at a time: the claw drops it down the prize
+    // chute and `caught` records it.
+    void grab(const std::string& closeUpLabel, int frame, const engine::DisplayObjectPtr& doll, bool& caught);
+    void allCaught();
     // Puts the veil into the scene at `index`, just below the close-up.
     void addQuad(int index);
     // Appends to r: the veil and the close-up fade out, then the close-up is hidden.
