@@ -194,6 +194,11 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneGift", "tap boy", 1.5},
     {"GameSceneGift", "tap door", 2},
     {"GameSceneGift", "tap dog", 4},
+    {"GameScenePrizeClaw", "tap yubing", 2.5},
+    {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap alpaca1", 0.5},
+    {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap bird1", 1.2},
+    {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap tortoise1", 2},
+    {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\nshake\ntap alpaca\nwait 3.5\ntap bird\nwait 3.5\ntap tortoise", 3.6},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

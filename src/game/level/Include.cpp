@@ -7,6 +7,7 @@
 #include "game/level/GameSceneGift.h"
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
+#include "game/level/GameScenePrizeClaw.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
@@ -39,6 +40,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneThePit>(),
         entry<GameSceneGuitar>(),
         entry<GameSceneGift>(),
+        entry<GameScenePrizeClaw>(),
     };
     return classes;
 }
