@@ -176,6 +176,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameScenePassNotes", "tap tumbo", 3.5},
     {"GameScenePassNotes", "tap yangwei", 9},
     {"GameScenePassNotes", "drag tumbo to yangwei", 3},
+    {"GameSceneBear", "tap xiong", 1.5},
+    {"GameSceneBear", "tap tumbo", 4},
+    {"GameSceneBear", "tap fengwo", 3},
+    {"GameSceneBear", "tap fengwo\ntap hu", 4},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -2,6 +2,7 @@
 
 #include "game/LevelRef.h"
 #include "game/level/GameSceneDragonQuest.h"
+#include "game/level/GameSceneBear.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneRowing.h"
@@ -31,6 +32,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameScenePassNotes>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
+        entry<GameSceneBear>(),
     };
     return classes;
 }
