@@ -58,7 +58,7 @@ HIVE = (175, -215)             # the hive's stem on the branch
 HIVE_FALL = 300                # down to the ground in "di"
 BEES = [(120, -180), (238, -168), (182, -250)]
 
-DUNG = (112, 172)              # where "shi" lies once shown
+DUNG = (96, 176)              # where "shi" lies once shown
 SHI = (DUNG[0] - 48, DUNG[1])
 QIWEI = (DUNG[0] - 90, DUNG[1] - 80)
 MF1 = (50, 77)
@@ -127,7 +127,7 @@ chars.POSE.update({
     "shout": dict(lh=(-38, -96), rh=(52, -210), lf=(-22, 0), rf=(22, 0), face="angry", tilt=6, extras=["sweat"]),
     "flat": dict(lh=(-40, -80), rh=(40, -80), lf=(-12, 0), rf=(12, 0), face="shut", lying=True, extras=["sweat"]),
     "stink": dict(lh=(-56, -110), rh=(58, -118), lf=(-20, 0), rf=(22, 0), face="stink", lying=True, extras=["stinkLines"]),
-    "stung": dict(lh=(-56, -110), rh=(58, -118), lf=(-20, 0), rf=(22, 0), face="stung", lying=True, extras=["welts"]),
+    "stung": dict(lh=(-30, -200), rh=(30, -204), lf=(-18, 0), rf=(18, 0), face="stung", tilt=-4, extras=["welts", "tears"]),
     "mauled": dict(lh=(-50, -110), rh=(56, -118), lf=(-20, 0), rf=(22, 0), face="die", lying=True, extras=["stars", "scratch"]),
     "drag": dict(lh=(-60, -130), rh=(70, -150), lf=(-44, -10), rf=(40, 0), face="determined", tilt=14, extras=["speed", "sweat"]),
     "dragged": dict(lh=(-70, -150), rh=(66, -140), lf=(-40, -14), rf=(42, 0), face="surprised", tilt=10),
@@ -464,7 +464,7 @@ def ripples(phase):
     out = []
     for k in range(3):
         r = 40 + ((k * 30 + phase * 10) % 90)
-        out.append(ellipse(0, 0, r * 1.4, r * 0.35, None, WHITE, 3, f'opacity="{f(max(0.1, 1 - r / 130))}"'))
+        out.append(ellipse(0, 0, r * 1.4, r * 0.35, "none", WHITE, 3, f'opacity="{f(max(0.1, 1 - r / 130))}"'))
     return "".join(out)
 
 
@@ -558,13 +558,15 @@ def hero_clip():
 
     # zhuang: flat on the ground, playing dead
     zz = L["zhuang"]
-    body += breathe(zz, "img_heroFlat", 40, HX - 10, HY, 0.015)
+    body += breathe(zz, "img_heroFlat", 40, HX - 40, HY, 0.015)
     # choudie: knocked out by the smell
     c = L["choudie"]
-    body += [k(c, "img_heroStink", x=HX - 10, y=HY, tween="easeInOutSine"), k(c + 20, x=HX - 12, tween="easeInOutSine"), k(c + 39, x=HX - 10)]
+    body += [k(c, "img_heroStink", x=HX - 40, y=HY, tween="easeInOutSine"), k(c + 20, x=HX - 42, tween="easeInOutSine"), k(c + 39, x=HX - 40)]
     # zhedie: stung all over
     s = L["zhedie"]
-    body += [k(s, "img_heroStung", x=HX - 10, y=HY, tween="easeInOutSine"), k(s + 20, sy=1.03, tween="easeInOutSine"), k(s + 39, sy=1)]
+    body += [k(s, "img_heroStung", x=HX, y=HY, tween="easeInOutSine")]
+    for i in range(s + 4, s + 40, 4):
+        body.append(k(i, x=HX + (3 if (i // 4) % 2 else -3)))
     fx += [k(s, "img_bee", x=HX - 40, y=HY - 150), k(s + 10, x=HX + 20, y=HY - 170), k(s + 20, x=HX + 60, y=HY - 140),
            k(s + 30, x=HX, y=HY - 160)]
     # die: mauled, lying in a heap with stars round his head
@@ -584,10 +586,12 @@ def hero_clip():
 
 def girl_clip():
     body = breathe(0, "img_girlScared", 40, amount=0.03)
-    gx, gy = HERO_FEET[0] - GIRL_FEET[0] + 80, HERO_FEET[1] - GIRL_FEET[1] - 30   # lying behind the hero
+    gx, gy = HERO_FEET[0] - GIRL_FEET[0] + 40, HERO_FEET[1] - GIRL_FEET[1] - 30   # lying behind the hero
     body += breathe(40, "img_girlFlat", 40, gx, gy, 0.015)
     body += [k(80, "img_girlStink", x=gx, y=gy, tween="easeInOutSine"), k(100, x=gx + 2, tween="easeInOutSine"), k(119, x=gx)]
-    body += [k(120, "img_girlStung", x=gx, y=gy, tween="easeInOutSine"), k(140, sy=1.03, tween="easeInOutSine"), k(159, sy=1)]
+    body += [k(120, "img_girlStung")]
+    for i in range(124, 160, 4):
+        body.append(k(i, x=3 if (i // 4) % 2 == 0 else -3))
     return {"labels": {"normal": 0, "zhuang": 40, "choudie": 80, "zhedie": 120}, "frameCount": 160,
             "layers": [{"name": "body", "keys": body}]}
 
@@ -688,10 +692,10 @@ def build():
     for name, who, pose, mirror, box in (
             ("heroWary", "hero", "wary", True, STAND_BOX), ("heroShout", "hero", "shout", False, STAND_BOX),
             ("heroFlat", "hero", "flat", False, LIE_BOX), ("heroStink", "hero", "stink", False, LIE_BOX),
-            ("heroStung", "hero", "stung", False, LIE_BOX), ("heroMauled", "hero", "mauled", True, LIE_BOX),
+            ("heroStung", "hero", "stung", True, STAND_BOX), ("heroMauled", "hero", "mauled", True, LIE_BOX),
             ("heroDrag", "hero", "drag", True, STAND_BOX), ("girlDragged", "goddess", "dragged", True, STAND_BOX),
             ("girlScared", "goddess", "scared", True, STAND_BOX), ("girlFlat", "goddess", "flat", False, LIE_BOX),
-            ("girlStink", "goddess", "stink", False, LIE_BOX), ("girlStung", "goddess", "stung", False, LIE_BOX)):
+            ("girlStink", "goddess", "stink", False, LIE_BOX), ("girlStung", "goddess", "stung", True, STAND_BOX)):
         sh.image(f"img_{name}", fig(who, pose, mirror), box)
     sh.image("img_pairJump", fig("hero", "jump", True) + g(fig("goddess", "fall", True), transform="translate(70 -40)"),
              (-140, -300, 200, 20))
@@ -787,11 +791,11 @@ def mini(state):
     if state == "start":
         out += [at(fig("hero", "wary", True), hx, hy), at(fig("goddess", "scared", True), gx, gy), at(bear_walk(0, "pant"), *BEAR_FEET)]
         out.append(path(f"M{HIVE[0] - 70} {HIVE[1] + 40} q-40 20 -20 60", None, RED, 6, 'stroke-dasharray="12 8"') +
-                   circle(HIVE[0], HIVE[1] + 50, 62, None, RED, 6))
+                   circle(HIVE[0], HIVE[1] + 50, 62, "none", RED, 6))
     elif state == "hive":
         out += [at(fig("hero", "wary", True), hx, hy), at(fig("goddess", "scared", True), gx, gy), at(bear_walk(0, "pant"), *BEAR_FEET)]
         out.append(at(swarm(14, 120, 90, 3, 0, 0.2), HIVE[0] - 10, HIVE[1] + HIVE_FALL + 60))
-        out.append(ellipse(*LAKE, LAKE_R[0] + 12, LAKE_R[1] + 12, None, RED, 6, 'stroke-dasharray="14 8"'))
+        out.append(ellipse(*LAKE, LAKE_R[0] + 12, LAKE_R[1] + 12, "none", RED, 6, 'stroke-dasharray="14 8"'))
         out.append(text(LAKE[0], LAKE[1] - 90, "2秒内点这里！", 34, RED, WHITE, 6))
     elif state == "win":
         out += [at(peeking("hero", True), hx + JUMP[0] - 30, hy + JUMP[1] + 4), at(peeking("goddess", True), hx + JUMP[0] + 46, hy + JUMP[1])]
@@ -800,10 +804,10 @@ def mini(state):
         out += [at(fig("hero", "mauled", True), hx - 50, hy), at(fig("goddess", "scared", True), gx, gy),
                 at(bear_up("angry", 1.0), BEAR_FEET[0] - 50, BEAR_FEET[1] - 170)]
     elif state == "dead":
-        out += [at(fig("goddess", "stink", False), gx - 25, gy - 30), at(fig("hero", "stink", False), hx - 10, hy + 30),
+        out += [at(fig("goddess", "stink", False), hx + 40, hy - 30), at(fig("hero", "stink", False), hx - 40, hy + 30),
                 at(dung_steaming(), *DUNG), at(stench_art(0), (hx + gx) / 2 - 50, hy + 10)]
     elif state == "sting":
-        out += [at(fig("goddess", "stung", False), gx - 25, gy - 60), at(fig("hero", "stung", False), hx - 10, hy),
+        out += [at(fig("goddess", "stung", True), gx, gy), at(fig("hero", "stung", True), hx, hy),
                 at(swarm(26, 250, 200, 11, 0), MF1[0] - 8, MF1[1]), at(bear_walk(0, "pant"), *BEAR_FEET)]
     return "".join(out)
 
