@@ -199,6 +199,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap bird1", 1.2},
     {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap tortoise1", 2},
     {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\nshake\ntap alpaca\nwait 3.5\ntap bird\nwait 3.5\ntap tortoise", 3.6},
+    {"GameSceneBear", "tap xiong", 1.5},
+    {"GameSceneBear", "tap tumbo", 4},
+    {"GameSceneBear", "tap fengwo", 3},
+    {"GameSceneBear", "tap fengwo\ntap hu", 4},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

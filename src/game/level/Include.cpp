@@ -2,6 +2,7 @@
 
 #include "game/LevelRef.h"
 #include "game/level/GameSceneDragonQuest.h"
+#include "game/level/GameSceneBear.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneGift.h"
@@ -41,6 +42,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneGuitar>(),
         entry<GameSceneGift>(),
         entry<GameScenePrizeClaw>(),
+        entry<GameSceneBear>(),
     };
     return classes;
 }
