@@ -3,6 +3,7 @@
 #include "game/LevelRef.h"
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneRowing.h"
+#include "game/level/GameSceneSwing.h"
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
@@ -23,6 +24,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneRowing>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
+        entry<GameSceneSwing>(),
     };
     return classes;
 }
