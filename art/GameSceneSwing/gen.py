@@ -335,6 +335,23 @@ def small_screw(phase=0):
             rect(-w / 2 - 4, -12, w + 8, 12, 3, "#d6dde6", OUT, 3))
 
 
+def turn_art():
+    """Two curved arrows going round: something being turned."""
+    out = ""
+    for a0 in (0, 180):
+        a1 = math.radians(a0 + 20)
+        a2 = math.radians(a0 + 140)
+        r = 36
+        x1, y1 = r * math.cos(a1), r * math.sin(a1)
+        x2, y2 = r * math.cos(a2), r * math.sin(a2)
+        d = f"M{f(x1)} {f(y1)} A{r} {r} 0 0 1 {f(x2)} {f(y2)}"
+        out += path(d, None, OUT, 9) + path(d, None, YELLOW, 5)
+        tx, ty = -math.sin(a2), math.cos(a2)
+        nx, ny = math.cos(a2), math.sin(a2)
+        out += path(f"M{f(x2 + tx * 10)} {f(y2 + ty * 10)} L{f(x2 + nx * 9)} {f(y2 + ny * 9)} L{f(x2 - nx * 9)} {f(y2 - ny * 9)} Z", YELLOW, OUT, 3)
+    return out
+
+
 def stone_art():
     """A sharp grey stone standing on its base, registered at its tip (0, 0)."""
     return g(ellipse(0, -2, 30, 6, "#000000", None, 0, 'opacity="0.15"') +
@@ -462,18 +479,20 @@ def seat_clip(c):
     r1.append(rope_key(0, tops[0], ends[0]))
     r2.append(rope_key(0, tops[1], ends[1]))
     pl.append(k(0, "img_plank", x=mid[0], y=mid[1]))
-    # duan 1-50: the left rope gives; the plank swings down from the right one
+    # duan 1-50: the left rope gives; the plank swings down from the right one until its free end hits the sand
     pivot = ends[1]
+    rest = -math.degrees(math.asin(min(1.0, (SAND_Y + 6 - PLANK_Y) / PLANK_W)))
     for i, fr in enumerate(range(1, 51)):
-        t = i / 49
-        ang = -90 * (1 - math.exp(-t * 7) * math.cos(t * 14)) if i else -8
+        t = min(1.0, i / 9)
+        ang = rest * t * t if i <= 9 else rest + 7 * math.sin((i - 9) * 0.9) * math.exp(-(i - 9) * 0.3)
+        ang = min(0.0, max(rest, ang)) if i > 9 else ang
         m = rotp(mid, pivot, ang)
         le = rotp(ends[0], pivot, ang)
         pl.append(k(fr, "img_plank", x=m[0], y=m[1], rot=ang))
         r2.append(rope_key(fr, tops[1], pivot))
         # the loose rope falls with the plank's free end and crumples
         drop = min(1.0, i / 14)
-        top = (tops[0][0] - 6 * drop, tops[0][1] + (le[1] - 40 - tops[0][1]) * drop * drop)
+        top = (tops[0][0] - 30 * drop, tops[0][1] + (le[1] - 14 - tops[0][1]) * drop * drop)
         r1.append(rope_key(fr, top, le))
     # ta 51-70: the seat drops onto the sand, ropes in a heap
     for i, fr in enumerate(range(51, 71)):
@@ -512,8 +531,11 @@ def screw_clip(img_prefix, pad, drop, bounce=True, dong_len=60):
     b = start + n
     keys += [k(b, f"{img_prefix}0", x=16, y=drop - 24, rot=150, tween="easeInSine"), k(b + 6, x=20, y=drop, rot=170), k(b + 20, x=20, y=drop, rot=170)]
     pads = [{"frame": 0, "child": child("img_pad"), "x": -pad / 2, "y": -pad / 2, "scaleX": pad / 10, "scaleY": pad / 10, "alpha": 0}]
+    cy = 8 if img_prefix == "img_smallScrew" else 0
+    turn = [empty(0)] + [k(fr, "img_turn", y=cy + min(10, (fr - 1) * 0.25), sx=pad / 64, sy=pad / 64, rot=(fr - 1) * 24) for fr in range(1, start)]
+    turn.append(empty(start))
     return {"labels": {"normal": 0, "dong": 1, "di": start}, "frameCount": b + 21,
-            "layers": [{"name": "screw", "keys": keys}, {"name": "pad", "keys": pads}]}
+            "layers": [{"name": "turn", "keys": turn}, {"name": "screw", "keys": keys}, {"name": "pad", "keys": pads}]}
 
 
 # ---------------------------------------------------------------- the rival "yangwei" (origin: top left of his bounds)
@@ -575,11 +597,12 @@ def rival_clip():
     S1 = YAO + 120
     sit = R(RIVAL_FEET)
     ouch = R((RIVAL_FEET[0], RIVAL_FEET[1] + 46))
-    peak = R((RIVAL_FEET[0] - 20, RIVAL_FEET[1] - 170))
+    peak = R((RIVAL_FEET[0] - 20, RIVAL_FEET[1] - 100))
     land = R((RIVAL_C - 60, 250))
     body += [k(S1, "img_rivalScared", x=sit[0], y=sit[1], tween="easeInSine"), k(S1 + 6, x=ouch[0], y=ouch[1]),
-             k(S1 + 7, "img_rivalOuch", x=ouch[0], y=ouch[1] - 10, sx=1.1, sy=0.9), k(S1 + 10, x=ouch[0], y=ouch[1] - 10, tween="easeOutCubic"),
-             k(S1 + 30, x=peak[0], y=peak[1], rot=-10, tween="easeInCubic"), k(S1 + 46, x=land[0] + 40, y=land[1] - 40, rot=-25),
+             k(S1 + 7, "img_rivalOuch", x=ouch[0], y=ouch[1] - 10, sx=1.1, sy=0.9), k(S1 + 10, x=ouch[0], y=ouch[1] - 8, sx=1.04, sy=0.96),
+             k(S1 + 16, x=ouch[0], y=ouch[1] - 10, tween="easeOutCubic"),
+             k(S1 + 32, x=peak[0], y=peak[1], rot=-10, tween="easeInCubic"), k(S1 + 46, x=land[0] + 40, y=land[1] - 40, rot=-25),
              k(S1 + 47, "img_rivalLieCry", x=land[0], y=land[1], tween="easeInOutSine"), k(S1 + 62, x=land[0], y=land[1] - 4, tween="easeInOutSine"),
              k(S1 + 78, x=land[0], y=land[1], tween="easeInOutSine"), k(S1 + 99, x=land[0], y=land[1] - 4)]
     fx += [empty(S1), k(S1 + 7, "img_ouch", x=ouch[0] + 60, y=ouch[1] - 70, sx=0.5, sy=0.5, tween="easeOutBack"),
@@ -661,7 +684,7 @@ def hero_clip():
              k(194, "img_heroReach2", sx=-1, tween="easeInOutSine"), k(199, y=-6, sx=-1, tween="easeInOutSine"), k(205, sx=-1)]
     fx.append(empty(182))
     # die 206-309: he comes down out of the sky and lands flat on his back, crying
-    lie = (-20, -4)
+    lie = (-30, -26)
     body += [k(206, "img_heroTumble", x=-40, y=-720, rot=40, tween="easeInSine"), k(224, x=lie[0], y=lie[1] - 70, rot=200),
              k(225, "img_heroLieCry", x=lie[0], y=lie[1], sx=1.08, sy=0.86, tween="easeOutSine"), k(231, x=lie[0], y=lie[1]),
              k(260, x=lie[0], y=lie[1] - 3, tween="easeInOutSine"), k(280, x=lie[0], y=lie[1], tween="easeInOutSine"), k(309, x=lie[0], y=lie[1])]
@@ -693,6 +716,7 @@ def build():
         sh.image(f"img_bigScrew{i}", big_screw(i * 15), (-28, -28, 28, 28))
         sh.image(f"img_smallScrew{i}", small_screw(i * 45), (-16, -16, 16, 38))
     sh.image("img_pad", rect(0, 0, 10, 10, 0, WHITE, None, 0), (0, 0, 10, 10))
+    sh.image("img_turn", turn_art(), (-46, -46, 46, 46))
     sh.image("img_sm", rect(0, 0, 56, 56, 8, WHITE, OUT, 2), (-2, -2, 58, 58))
     sh.image("img_stone", stone_art(), (-32, -4, 32, 56))
     sh.image("img_plank", plank(), (-PLANK_W / 2 - 4, -PLANK_T / 2 - 4, PLANK_W / 2 + 4, PLANK_T / 2 + 4))
@@ -746,6 +770,7 @@ def build():
         child("img_stone", *STONE, name="shitou"),
         child("mc_girl", *GIRL_O, name="girl"),
         child("mc_yangwei", *RIVAL_O, name="yangwei"),
+        child("img_top", POST_L + 10, 176, name="top", visible=False),
         child("mc_tumbo", *HERO, name="tumbo"),
         child("mc_bigScrew", POST_L, BAR_Y, name="luo1"),
         child("mc_bigScrew", POST_R, BAR_Y, name="luosi2"),
@@ -757,7 +782,6 @@ def build():
         child("img_creak", 0, 0, name="xiaoguo2", visible=False),
         child("img_splinters", POST_L, BAR_Y - 10, name="d1", visible=False),
         child("img_splinters", POST_R, BAR_Y - 10, name="d2", visible=False),
-        child("img_top", POST_L + 10, 176, name="top", visible=False),
         child("img_cao", 0, 0, name="cao"),
     ]}
     sh.write(os.path.join(HERE, "scene.svg"))

@@ -143,6 +143,11 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneRowing", "tap haishui", 1.5},
     {"GameSceneRowing", "wait 9\ndown 1 p1\ndown 2 p2\ndown 3 p3\nwait 1.2\nup 1\nup 2\nup 3", 1},
     {"GameSceneRowing", "wait 19", 1},
+    {"GameSceneSwing", "drag shitou by 380 -106\ntap sluo3", 2.1},
+    {"GameSceneSwing", "tap luo1", 1.2},
+    {"GameSceneSwing", "tap luosi2", 0.5},
+    {"GameSceneSwing", "tap sm", 2.9},
+    {"GameSceneSwing", "tap tumbo", 3.1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
