@@ -798,10 +798,11 @@ def seat_art(c, snapped=False):
     ends = [(c - ROPE_BOT, PLANK_Y), (c + ROPE_BOT, PLANK_Y)]
     if snapped:
         pivot = ends[1]
-        le = rotp(ends[0], pivot, -90)
-        m = rotp((c, PLANK_Y + PLANK_T / 2), pivot, -90)
-        return (line(*tops[1], *pivot, OUT, 8) + line(*tops[1], *pivot, ROPE, 4) + line(le[0] - 6, le[1] - 40, *le, OUT, 8) +
-                line(le[0] - 6, le[1] - 40, *le, ROPE, 4) + place(plank(), m[0], m[1], rot=-90))
+        ang = -math.degrees(math.asin(min(1.0, (SAND_Y + 6 - PLANK_Y) / PLANK_W)))
+        le = rotp(ends[0], pivot, ang)
+        m = rotp((c, PLANK_Y + PLANK_T / 2), pivot, ang)
+        return (line(*tops[1], *pivot, OUT, 8) + line(*tops[1], *pivot, ROPE, 4) + line(le[0] - 30, le[1] - 14, *le, OUT, 8) +
+                line(le[0] - 30, le[1] - 14, *le, ROPE, 4) + place(plank(), m[0], m[1], rot=ang))
     out = ""
     for t, e in zip(tops, ends):
         out += line(*t, *e, OUT, 8) + line(*t, *e, ROPE, 4)
@@ -842,12 +843,18 @@ def mini(state):
         return "".join(out)
     out.append(frame_art())
     if state == "kick":
-        out += [seat_art(GIRL_C), sit_g, place(fig("hero", "push2", CAST), HERO[0] + PUSH[0], HERO[1] + PUSH[1]),
-                line(*(RIVAL_C - ROPE_TOP, SCREW_Y + 24), RIVAL_C - ROPE_BOT * 1.3, PLANK_Y + 60, OUT, 8),
-                line(*(RIVAL_C + ROPE_TOP, SCREW_Y + 24), RIVAL_C + ROPE_BOT * 1.3, PLANK_Y + 60, OUT, 8),
-                place(plank(), RIVAL_C, PLANK_Y + 66, 1.3, 1.3),
-                place(sitter("rival", "sitscared"), RIVAL_C, PLANK_Y + 66 + 62 * 1.3, 1.3, 1.3),
-                place(motion_lines(), RIVAL_C, PLANK_Y - 30, 1.3, 1.3), small_screws(), place(stone_art(), *STONE)]
+        # the swing back at its peak, where it has just kicked the hero up into the air
+        rad = math.radians(-58)
+        sc = 1 + 0.2 * math.sin(rad)
+        dy = -(PLANK_Y - SCREW_Y - 24) * (1 - math.cos(rad)) * 0.75 + 70 * math.sin(rad)
+        out += [seat_art(GIRL_C), sit_g]
+        for side in (-1, 1):
+            t, e = (RIVAL_C + side * ROPE_TOP, SCREW_Y + 24), (RIVAL_C + side * ROPE_BOT * sc, PLANK_Y + dy)
+            out.append(line(*t, *e, OUT, 8) + line(*t, *e, ROPE, 4))
+        out += [place(sitter("rival", "sitwhee"), RIVAL_C, PLANK_Y + dy + (RIVAL_FEET[1] - PLANK_Y) * sc, sc, sc),
+                place(svg.burst(0, 0, 60, YELLOW, 12, 0.6, OUT, 4) + text(0, 14, "砰!", 36, RED, OUT, 5), *BOOM),
+                place(tumbling("hero", -40), BOOM[0] + 70, BOOM[1] - 150), place(motion_lines(40), BOOM[0] + 60, BOOM[1] - 40, 1, 1, -60),
+                small_screws(), place(stone_art(), *STONE)]
         return "".join(out)
     if state == "fall":
         out += [seat_art(GIRL_C, snapped=True), seat_art(RIVAL_C), sit_r,
@@ -869,7 +876,7 @@ def mini(state):
         out.append(path(f"M{x0} {y0 - 30} Q{(x0 + under[0]) / 2} {y0 - 160} {under[0] - 20} {under[1] - 40}", None, "#ff5d6c", 6,
                         'stroke-dasharray="14 10"') + circle(under[0] - 20, under[1] - 40, 8, "#ff5d6c", OUT, 2))
         sx, sy = RIVAL_C - ROPE_TOP, SCREW_Y
-        out.append(small_screws() + circle(sx, sy + 6, 30, None, "#ff5d6c", 5) +
+        out.append(small_screws() + circle(sx, sy + 6, 30, "none", "#ff5d6c", 5) +
                    place(svg.path("M0 0 L-10 -26 L10 -26 Z", "#ff5d6c", OUT, 2), sx + 34, sy + 40, rot=-140))
     else:
         out += [small_screws(), place(stone_art(), *STONE)]
