@@ -79,7 +79,9 @@ void GameSceneSwing::dropRival() {
     beginRoute()
         .then([this] {
             smalLS3->gotoAndPlay("dong");
-            // A stone dragged away after it was placed goes back under him.
+            // A stone dragged away after it was placed goes back under him,
+            // and a finger still on it lets go.
+            removeDragEvent(shitou.get());
             if (shitou->x() != stSpot.x || shitou->y() != stSpot.y) {
                 setZIndex(shitou.get(), stIndex);
                 animate(shitou, 0.3, {{"x", stSpot.x}, {"y", stSpot.y}});
