@@ -203,6 +203,11 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneBear", "tap tumbo", 4},
     {"GameSceneBear", "tap fengwo", 3},
     {"GameSceneBear", "tap fengwo\ntap hu", 4},
+    {"GameSceneSwing", "drag shitou by 380 -106\ntap sluo3", 2.1},
+    {"GameSceneSwing", "tap luo1", 1.2},
+    {"GameSceneSwing", "tap luosi2", 0.5},
+    {"GameSceneSwing", "tap sm", 2.9},
+    {"GameSceneSwing", "tap tumbo", 3.1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

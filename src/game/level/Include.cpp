@@ -13,6 +13,7 @@
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
 #include "game/level/GameScenePiano.h"
+#include "game/level/GameSceneSwing.h"
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
@@ -43,6 +44,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneGift>(),
         entry<GameScenePrizeClaw>(),
         entry<GameSceneBear>(),
+        entry<GameSceneSwing>(),
     };
     return classes;
 }
