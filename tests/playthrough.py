@@ -8,10 +8,11 @@ Each level is played with the moves of its own win script
 "until gameWin", less the checks that speak of a whole run on their own
 (`expect unseen`, `expect count`, `expect store`, `expect seen`).
 
-    tests/playthrough.py MIPO [--print]
+    tests/playthrough.py MIPO [--print] [--upto=N]
 
 Runs MIPO headless on the assembled script (exit status: the run's), or with
---print writes the script to standard output.
+--print writes the script to standard output; --upto=N plays the first N
+levels only (while levels are being made).
 """
 import os
 import subprocess
@@ -51,8 +52,8 @@ def moves(n, tag):
     raise SystemExit(f"{path}: no 'until gameWin {tag}' after its 'until level {tag}'")
 
 
-def script():
-    levels = catalogue()
+def script(upto=None):
+    levels = catalogue()[:upto]
     out = ["# args: --trace sound", "until screen GameStart within 20", "wait 1", "tap playBtn",
            "until screen GameSelect within 5", "wait 1"]
     for n, tag in levels:
@@ -71,13 +72,16 @@ def script():
         if n < len(levels):
             out += [f"expect store level_{levels[n][1]} true"]
     last = len(levels)
+    if upto:
+        return "\n".join(out + [f"expect store gold {100 + 10 * last}"]) + "\n"
     out += [f"expect store gold {100 + 10 * (last - 1)}", "tap next", "until screen GameAllPass within 8", "wait 2",
             "expect store isAllPass true", "expect store lossTimes absent"]
     return "\n".join(out) + "\n"
 
 
 def main():
-    text = script()
+    upto = next((int(a.split("=")[1]) for a in sys.argv if a.startswith("--upto=")), None)
+    text = script(upto)
     if "--print" in sys.argv:
         sys.stdout.write(text)
         return 0
