@@ -208,6 +208,11 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneSwing", "tap luosi2", 0.5},
     {"GameSceneSwing", "tap sm", 2.9},
     {"GameSceneSwing", "tap tumbo", 3.1},
+    {"GameSceneFireworksRain", "tap ff1", 3.2},
+    {"GameSceneFireworksRain", "tap ff2", 1.5},
+    {"GameSceneFireworksRain", "tap ff3", 4.4},
+    {"GameSceneFireworksRain", "drag ff1 to ff2\ndrag ff3 to ff2", 0.4},
+    {"GameSceneFireworksRain", "drag ff1 to ff2\ndrag ff3 to ff2\nwait 1\ntap bigFF", 5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -5,6 +5,7 @@
 #include "game/level/GameSceneBear.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneFireworksRain.h"
 #include "game/level/GameSceneGift.h"
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
@@ -45,6 +46,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameScenePrizeClaw>(),
         entry<GameSceneBear>(),
         entry<GameSceneSwing>(),
+        entry<GameSceneFireworksRain>(),
     };
     return classes;
 }
