@@ -590,5 +590,142 @@ def build():
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.25, extra={"maxSize": 4096})
 
 
+# ---------------------------------------------------------------- the walkthrough page
+def fig(markup, x, y, scale=S):
+    return g(markup, transform=f"translate({f(x)} {f(y)}) scale({f(scale)})")
+
+
+def mini(state):
+    """The scene for the page: "start", "drag", "merge", "win" or "lose"."""
+    out = ['<use href="#frRiverside"/>']
+    out.append(g(flower(FLOWERS[1], 16, 70, 2), transform="translate(430 180) scale(0.8)"))
+    out.append(g(flower(FLOWERS[0], 14, 70, 1), transform="translate(90 120) scale(0.6)", extra='opacity="0.7"'))
+    girl = {"win": chars.char("goddess", "love"), "lose": chars.char("goddess", "huffy")}.get(state, chars.char("goddess", "gaze"))
+    out.append(fig(girl, *GIRL))
+    if state in ("start", "drag", "lose"):
+        for name in ("ff3", "ff1", "ff2"):
+            if state == "lose" and name == "ff1":
+                continue
+            out.append(g(rocket(name), transform=f"translate({ROCKETS[name][0]} {ROCKETS[name][1]})"))
+    if state == "merge":
+        out.append(g(circle(200, 200, 200, "url(#frGlow)", None, 0), transform=f"translate({BIG[0] + 30 - 96} {BIG[1] - BIG_H / 2 - 96}) scale(0.48)"))
+        out.append(g(big_rocket(), transform=f"translate({BIG[0]} {BIG[1]})"))
+        x, y = BIG[0] + 30, BIG[1] - 80
+        out.append(circle(x, y, 30, None, RED, 6, 'stroke-dasharray="10 6"') + circle(x, y, 10, RED, OUT, 3))
+    if state == "win":
+        out.append(g(heart_burst(), transform=f"translate({BURST_AT[0]} {BURST_AT[1]})"))
+        for k in range(14):
+            out.append(g(glitter(("#ffe27a", "#ff8fb8", "#9fdcff")[k % 3]), transform=f"translate({40 + k * 40} {330 + (k * 37) % 90})"))
+    hero = hero_burnt() if state == "lose" else hero_stick()
+    out.append(fig(hero, *HERO))
+    if state == "drag":
+        for name in ("ff1", "ff3"):
+            x0, y0 = ROCKETS[name][0], ROCKETS[name][1] - 50
+            x1, y1 = ROCKETS["ff2"][0], ROCKETS["ff2"][1] - 60
+            out.append(path(f"M{x0} {y0} Q{(x0 + x1) / 2} {y0 - 90} {x1} {y1 - 40}", None, RED, 6, 'stroke-dasharray="12 8"') +
+                       circle(x0, y0, 10, RED, OUT, 3))
+        x1, y1 = ROCKETS["ff2"][0], ROCKETS["ff2"][1] - 100
+        out.append(path(f"M{x1 - 14} {y1 - 14} L{x1} {y1} L{x1 + 14} {y1 - 14}", None, RED, 6))
+    if state == "lose":
+        out.append(g(rocket_flying("ff1"), transform=f"translate({BEHIND[0] - 42} {BEHIND[1] - 40}) rotate(135)"))
+        out.append(g(burst(0, 0, 40, YELLOW, 12, 0.6, OUT, 3), transform=f"translate({BEHIND[0] - 10} {BEHIND[1] + 4})", extra='opacity="0.85"'))
+    return "".join(out)
+
+
+def picture(state, label):
+    return (f'<svg viewBox="0 20 605 730" role="img" aria-label="{label}">'
+            f'<defs><clipPath id="c_{state}"><rect x="0" y="20" width="605" height="730"/></clipPath></defs>'
+            f'<g clip-path="url(#c_{state})">{mini(state)}</g></svg>')
+
+
+PAGE_STYLE = """
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --night: #2e2a6e; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #1f2456; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; color: #fff6e3; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(0, 0, 0, .35); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--night); }
+  .pair { display: flex; gap: 10px; }
+  .pair > div { flex: 1; }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; color: #fff6e3; opacity: .85; }
+"""
+
+
+def page():
+    defs = []
+    scene = riverside(defs, "P")
+    glow = svg.radgrad("frGlow", [(0, "#ffffff", 1), (0.35, "#fff6b0", 0.9), (1, "#ffe066", 0)])
+    body = f"""<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第24关 烟花雨 · 攻略</title>
+<style>{PAGE_STYLE}</style>
+</head>
+<body>
+<div class="page">
+  <header>
+    <div class="badge">第 24 关 · 最后一关</div>
+    <h1>烟花雨</h1>
+    <p class="task">任务：放出与众不同的烟花，打动女神</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>看清河边</h2>
+    <p>烟花之夜，主角拿着点火的香，想放一支烟花给女神看。地上并排立着<b>三支小烟花</b>：左边红的、中间蓝的、右边绿的。
+      小烟花一支一支地放可不行。</p>
+    {picture("start", "河边全景：女神、拿着香的主角和地上的三支小烟花")}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>把两边的烟花拖到中间</h2>
+    <p>按住<b>左边</b>的烟花，拖到<b>中间</b>那支上松手，它会靠在中间那支旁边；再把<b>右边</b>的烟花也拖过去。
+      两支都靠上去，三支小烟花就合成一支<b>大烟花</b>。拖到别处松手，烟花会回到原位，可以再试。</p>
+    <div class="pair">
+      <div>{picture("drag", "把左右两支烟花拖到中间那支上")}</div>
+      <div>{picture("merge", "三支合成一支大烟花，闪光过后点它")}</div>
+    </div>
+    <div class="tip">合成时会闪一下光，<b>等光散了</b>再点大烟花，主角就会去点火。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>满天的烟花雨</h2>
+    <p>大烟花飞上夜空，炸开成一颗占满天空的<b>爱心</b>，五颜六色的烟花雨纷纷落下，女神看得两眼冒心，爱上了主角。这就通关啦！</p>
+    {picture("win", "大烟花在夜空炸开成爱心，女神爱上了主角")}
+  </div>
+
+  <div class="card">
+    <h2><span>4</span>千万别单独放</h2>
+    <div class="pair">
+      <div>{picture("lose", "单独点一支小烟花：它飞上天又掉头，炸在主角屁股上")}</div>
+      <div><b class="no">点任何一支小烟花</b>（中间那支也一样）：主角点着它，烟花飞上天后掉头俯冲，正好炸在他屁股上，
+        主角被炸得一脸黑，女神也生气了。</div>
+    </div>
+  </div>
+
+  <svg width="0" height="0" style="position:absolute;width:0;height:0;border:0" aria-hidden="true"><defs>{"".join(defs)}{glow}
+    <g id="frRiverside">{scene}</g></defs></svg>
+  <footer>还是过不去？在游戏里点“提示”按钮，三条提示会一步步告诉你答案。</footer>
+</div>
+</body>
+</html>
+"""
+    with open(os.path.join(ROOT, "data", "Raiders", "24.html"), "w") as fh:
+        fh.write(body)
+
+
 if __name__ == "__main__":
     build()
+    page()
