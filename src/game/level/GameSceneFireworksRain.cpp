@@ -182,8 +182,8 @@ void GameSceneFireworksRain::manIgnition(const std::string& ffName) {
         });
         addScript(fw, BIG_END, [this] { route().wait(2).win("我就是我，是颜色不一样的烟火！"); });
     } else {
-        addScript(fw, ig->impact, [this, fw] {
-            drop(fw);
+        addScript(fw, ig->impact, [this, ffName] {
+            drop(rocket(ffName));
             boom();
         });
     }
