@@ -4,6 +4,7 @@
 #include "game/level/GameSceneDragonQuest.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneHuKouDuoShi.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameSceneTest.h"
@@ -29,6 +30,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneCinema>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
+        entry<GameSceneHuKouDuoShi>(),
     };
     return classes;
 }
