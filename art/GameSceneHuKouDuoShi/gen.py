@@ -14,9 +14,9 @@ plates come out of the kitchen hatch on the left and go back in on the right
 (where the level wraps them, at +-420) unseen at every stage width.
 
 Registration points the level's rules read:
-- "mipo" at the top of his head on his left edge: y + height is about his
-  waist at the belt (where the flying hero starts), y - height stays on the
-  stage for his speech bubble.
+- "mipo" at his brow on his left edge: y + height lies low enough for the
+  flying hero to start at the belt and stay on the stage as it falls, and
+  y - height high enough for his speech bubble to stay on the stage.
 - "bing" at her right edge on the belt line: her bubble at x - 1.5 w,
   y - 1.5 h lies above the two of them.
 - "luyiba" at his middle (the plate he eats stops there), feet at (0, 0).
@@ -45,11 +45,11 @@ BELT_Y = 95                        # the plates' height
 BELT_TOP, BELT_BOT = 66, 126
 LEDGE_BOT = 162
 
-HS = 1.2                           # the hero and the goddess
-GS = 1.45                          # the glutton
+HS = 1.15                          # the hero and the goddess
+GS = 1.4                           # the glutton
 HERO_X, GIRL_X, GLUT_X = 40, 178, -150
 
-MIPO_O = (HERO_X - 50, -89)        # the hero clip's origin in the scene
+MIPO_O = (HERO_X - 50, -55)        # the hero clip's origin in the scene
 BING_O = (GIRL_X + 70, CUT_Y)      # the goddess clip's origin in the scene
 HERO_IN = (HERO_X - MIPO_O[0], FEET_Y - MIPO_O[1])     # his feet inside his clip
 GIRL_IN = (GIRL_X - BING_O[0], FEET_Y - BING_O[1])
@@ -174,20 +174,19 @@ WORDS = {"hehe": ("嘿嘿", 96, -40, 26, "#7a5cc8"), "nom": ("香!", 92, -50, 28
          "what": ("?!", 74, -66, 40, "#4aa8ff")}
 
 
-def diner(who, pose, scale, mirror=False, cut=True, cut_y=CUT_Y - FEET_Y):
-    """A figure with its feet at (0, 0), cut off where the belt hides it."""
-    fig = chars.char(who, pose)
+def diner(who, pose, scale, mirror=False, seated=True):
+    """A figure with its feet at (0, 0); seated, its legs fold away under the hips, out of sight behind the belt
+    (so the figure's bounds end there too)."""
+    if seated:
+        chars.POSE["_seated"] = dict(chars.POSE[pose], lf=(-12, -76), rf=(12, -76))
+        fig = chars.char(who, "_seated").replace("_seated", pose)
+    else:
+        fig = chars.char(who, pose)
     sx = -scale if mirror else scale
     hx, hy = chars.HEAD
     words = "".join(text(sx * (hx + w[1]), scale * (hy + w[2]), w[0], w[3] * max(1.0, scale * 0.9), w[4], WHITE, 5)
                     for e, w in WORDS.items() if e in chars.POSE[pose].get("extras", []))
-    body = g(fig, transform=f"scale({f(sx)} {f(scale)})") + words
-    if not cut:
-        return body
-    cid = f"cut_{who}_{pose}_{'m' if mirror else 'r'}_{int(scale * 100)}"
-    y = cut_y
-    return (f'<clipPath id="{cid}"><rect x="-400" y="-700" width="800" height="{700 + y}"/></clipPath>' +
-            g(body, extra=f'clip-path="url(#{cid})"'))
+    return g(fig, transform=f"scale({f(sx)} {f(scale)})") + words
 
 
 # ---------------------------------------------------------------- the bar
@@ -677,6 +676,29 @@ GLUT_POSES = [("sit", "glut_sit"), ("eat", "glut_eat"), ("look", "glut_look"), (
 RIGHTWARD = {"ready", "munch"}
 
 
+def seated(sh, name, who, pose, scale, mirror=False):
+    """A seated figure as an image registered at its feet, its bounds set from the pose (hands, held things,
+    words) and ending at the hips, so that nothing below the belt takes a touch or counts in its size."""
+    p = chars.POSE[pose]
+    wide = chars.CAST[who].get("wide", 1.0)
+    xs = [-40 - 36 * wide, 40 + 36 * wide, p["lh"][0] - 24, p["rh"][0] + 24]
+    held = {"chop", "tube_up", "tube_hand"} & set(p.get("extras", []))
+    if held:
+        xs.append(p["rh"][0] + 70)
+    if any(e in WORDS for e in p.get("extras", [])):
+        xs.append(chars.HEAD[0] + 180)
+    if "shiver" in p.get("extras", []) or "hearts" in p.get("extras", []) or "sparkle" in p.get("extras", []):
+        xs += [-100, 100]
+    x0, x1 = min(xs) * scale, max(xs) * scale
+    if mirror:
+        x0, x1 = -x1, -x0
+    top = min(-300, p["lh"][1] - 60, p["rh"][1] - (90 if held else 30), -400 if "smoke" in p.get("extras", []) else 0)
+    box = (round(x0 - 4), round(top * scale), round(x1 + 4), round(-58 * scale))
+    sh.image(name, diner(who, pose, scale, mirror=mirror), box)
+    tx, ty = sh.symbols[name]["anchor"]
+    sh.symbols[name]["bounds"] = [tx + box[0], ty + box[1], box[2] - box[0], box[3] - box[1]]
+
+
 def build_sheet():
     sh = Sheet("scene.svg", width=2800)
     defs = []
@@ -688,23 +710,20 @@ def build_sheet():
     sh.texture("tex_room", g(peek_room(defs), transform=f"translate({-BG_L} {-TOP})"), BG_R - BG_L, BOTTOM - TOP,
                resolution=1 / 2)
     sh.defs.extend(defs)
-    box = (-300, -440, 300, CUT_Y - FEET_Y + 4)
     for pose in HERO_POSES:
-        sh.image(f"img_hero_{pose}", diner("hero", pose, HS, mirror=pose not in RIGHTWARD), box)
+        seated(sh, f"img_hero_{pose}", "hero", pose, HS, mirror=pose not in RIGHTWARD)
     for name, pose in GIRL_POSES:
-        sh.image(f"img_goddess_{name}", diner("goddess", pose, HS, mirror=pose not in RIGHTWARD), box)
-    gbox = (-380, -540, 380, CUT_Y - FEET_Y + 4)
+        seated(sh, f"img_goddess_{name}", "goddess", pose, HS, mirror=pose not in RIGHTWARD)
     for name, pose in GLUT_POSES:
-        sh.image(f"img_glutton_{name}", diner("glutton", pose, GS), gbox)
+        seated(sh, f"img_glutton_{name}", "glutton", pose, GS)
     # the cut-scene's cast, whole and big
     cbox = (-200, -320, 200, 20)
     for name, who, pose in (("hero_walkbig", "hero", "walk"), ("hero_stepbig", "hero", "normal"),
                             ("hero_wowbig", "hero", "love"), ("goddess_walkbig", "goddess", "walk"),
                             ("goddess_stepbig", "goddess", "normal"), ("goddess_wowbig", "goddess", "happy")):
-        sh.image(f"img_{name}", diner(who, pose, 1.1, cut=False), cbox)
-    big_cut = 170 - BIG_FEET
-    sh.image("img_glutton_bigsit", diner("glutton", "glut_sit", BIG_S, cut_y=big_cut), (-560, -720, 560, big_cut + 4))
-    sh.image("img_glutton_bigeat", diner("glutton", "glut_eat", BIG_S, cut_y=big_cut), (-560, -760, 560, big_cut + 4))
+        sh.image(f"img_{name}", diner(who, pose, 1.1, seated=False), cbox)
+    seated(sh, "img_glutton_bigsit", "glutton", "glut_sit", BIG_S)
+    seated(sh, "img_glutton_bigeat", "glutton", "glut_eat", BIG_S)
     sh.texture("tex_peekCounter", g(peek_counter(), transform=f"translate({-BG_L} -146)"), BG_R - BG_L, BOTTOM - 146,
                resolution=1 / 2)
     for k in range(5):
@@ -747,8 +766,99 @@ def build():
     write_page(os.path.join(ROOT, "data", "Raiders", "15.html"))
 
 
-def write_page(path):
-    pass
+PAGE_HEAD = """<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第15关 虎口夺食 · 攻略</title>
+<style>
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #ffe58a; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: #fbe9c8; }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  ul.traps { list-style: none; padding: 0; margin: 0; }
+  ul.traps li { display: flex; gap: 12px; align-items: flex-start; padding: 8px 0; border-top: 2px dotted #e8c890; }
+  ul.traps li:first-child { border-top: 0; }
+  .ico { flex: 0 0 46px; height: 46px; border: 3px solid var(--ink); border-radius: 12px; background: #fff; font-size: 26px;
+         text-align: center; line-height: 40px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; opacity: .8; }
+</style>
+</head>
+<body>
+<div class="page">
+"""
+
+
+def page_picture(label, figures, plates, arrow=None, extra=""):
+    """One picture of the bar for the page: the back wall, the diners, the belt with its plates, the counter."""
+    defs = []
+    wall = backdrop(defs)
+    body = [wall]
+    for who, pose, x, mirror, sc in figures:
+        body.append(g(diner(who, pose, sc, mirror=mirror), transform=f"translate({x} {FEET_Y})"))
+    body.append(g(belt_art(), transform=f"translate(0 {BELT_Y})" + (" scale(-1 1)" if arrow == "left" else "")))
+    for x, kind in plates:
+        body.append(g(plate_art(kind), transform=f"translate({x} {BELT_Y})"))
+    body.append(counter())
+    body.append(extra)
+    return (f'<svg viewBox="-370 -380 740 610" role="img" aria-label="{label}">'
+            f'<defs>{"".join(defs)}</defs>{"".join(body)}</svg>')
+
+
+def write_page(out_path):
+    glut = ("glutton", "glut_eat", GLUT_X, False, GS)
+    scene = page_picture("寿司店里：大胃王坐在传送带上游，主角和女神坐在下游，盘子到他们面前时都空了",
+                         [glut, ("goddess", "girl_wait", GIRL_X, True, HS), ("hero", "fear", HERO_X, True, HS)],
+                         [(-330, 2), (-210, 1), (GLUT_X + 40, 0), (-30, 0), (90, 0), (210, 0), (330, 0)],
+                         extra=text(210, -196, "全被他吃光了!", 26, "#e8524a", WHITE, 6))
+    hand = (path("M0 0 C-10 -30 -6 -60 6 -62 C16 -62 18 -40 18 -20 L24 -50 C26 -62 40 -60 40 -46 L40 -10 "
+                 "C46 -20 58 -16 56 -4 L52 30 C48 50 30 60 10 58 C-10 56 -20 40 -24 24 Z", SKIN, OUT, 4))
+    flick = page_picture("在传送带上快速向左一划：传送带倒转，新的一排寿司从右边转过来",
+                         [("glutton", "glut_look", GLUT_X, False, GS), ("goddess", "ready", GIRL_X, False, HS),
+                          ("hero", "ready", HERO_X, False, HS)],
+                         [(-300, 0), (-180, 0), (300, 1), (420, 4)], arrow="left",
+                         extra=path("M240 40 L-40 40", None, "#ff5d6c", 16) + path("M-40 40 L-10 14 M-40 40 L-10 66", None, "#ff5d6c", 16) +
+                         g(hand, transform="translate(120 70) rotate(-20)") +
+                         text(190, -196, "嗖！快速向左划", 28, "#ff5d6c", WHITE, 6))
+    win = page_picture("主角和女神吃到了寿司，大胃王只能干瞪眼",
+                       [("glutton", "glut_look", GLUT_X, False, GS), ("goddess", "munch", GIRL_X, False, HS),
+                        ("hero", "munch", HERO_X, False, HS)],
+                       [(HERO_X - 31, 0), (HERO_X + 89, 0), (HERO_X + 209, 2), (HERO_X + 329, 3)], arrow="left")
+    traps = [("⏳", "干等着", "第一个盘子转完一圈后，大胃王再吃一盘，女神就受不了了：<b class=\"no\">“我们是来吃空气的吗？！”</b>一巴掌把主角拍飞。"),
+             ("✋", "点主角", "主角伸手去抢盘子，大胃王一拳下来，<b class=\"no\">主角被拍扁</b>。"),
+             ("🌶", "点芥末", "主角把芥末挤到大胃王的寿司上，他吃下去辣得<b class=\"no\">喷火</b>，把主角烧成了黑炭。"),
+             ("🐢", "慢慢拖", "在传送带上慢慢地拖<b class=\"no\">没有用</b>，一定要快速地划一下。")]
+    items = "".join(f'<li><div class="ico">{i}</div><div><b>{t}：</b>{d}</div></li>' for i, t, d in traps)
+    html = (PAGE_HEAD +
+            '  <header>\n    <div class="badge">第 15 关</div>\n    <h1>虎口夺食</h1>\n'
+            '    <p class="task">任务：吃到美味的寿司</p>\n  </header>\n\n'
+            '  <div class="card">\n    <h2><span>1</span>看清场景</h2>\n'
+            '    <p>主角和女神来吃<b>回转寿司</b>，可<b>大胃王</b>坐在传送带的上游，每一盘寿司转到他面前就被吃光，'
+            '转到主角面前的全是空盘子。开场动画放完（大约 6 秒）才能操作。</p>\n    ' + scene + '\n  </div>\n\n'
+            '  <div class="card">\n    <h2><span>2</span>让传送带倒着转</h2>\n'
+            '    <p>手指按在<b>传送带</b>上，<b>快速向左一划</b>。传送带立刻倒转，一排新鲜的寿司从右边转过来，'
+            '先到主角和女神面前，大胃王够不着。</p>\n    ' + flick +
+            '\n    <div class="tip">要“划”不要“拖”：手指移动得够快才算数。拿了芥末以后，只要赶在下一盘到大胃王面前之前划一下，也还来得及。</div>\n  </div>\n\n'
+            '  <div class="card">\n    <h2><span>3</span>开吃！</h2>\n'
+            '    <p>第一盘寿司转到主角面前就停下来，两人吃得美滋滋，过关！</p>\n    ' + win + '\n  </div>\n\n'
+            '  <div class="card">\n    <h2><span>!</span>别这样做</h2>\n    <ul class="traps">' + items + '</ul>\n  </div>\n\n'
+            '  <footer>智取，不要硬抢。</footer>\n</div>\n</body>\n</html>\n')
+    with open(out_path, "w") as fh:
+        fh.write(html)
 
 
 if __name__ == "__main__":

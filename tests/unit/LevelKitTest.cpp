@@ -172,6 +172,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTakePhoto", "drag zipaigan by -60 -60\ntap tumbo", 1},
     {"GameSceneTakePhoto", "tap man", 6},
     {"GameSceneTakePhoto", "tap head", 1},
+    {"GameSceneHuKouDuoShi", "wait 6.6\ndrag belt by -150 0 in 0.1", 3},
+    {"GameSceneHuKouDuoShi", "wait 6.6\ntap mipo", 1.2},
+    {"GameSceneHuKouDuoShi", "wait 6.6\ntap mustard", 5.5},
+    {"GameSceneHuKouDuoShi", "wait 22", 1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -74,6 +74,7 @@ private:
     void mustardRoute();
     // The hero knocked away from his seat; `palm` shows the goddess's hand.
     void knockAway(bool palm, const std::string& caption);
+    // A speech bubble with its middle at (x, y), its tail to the right.
     engine::MovieClipPtr say(const std::string& color, const std::string& text, double x, double y);
 
     std::shared_ptr<engine::Image> cover;  // the green cover behind the cut-scene
