@@ -208,6 +208,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneSwing", "tap luosi2", 0.5},
     {"GameSceneSwing", "tap sm", 2.9},
     {"GameSceneSwing", "tap tumbo", 3.1},
+    {"GameSceneHuKouDuoShi", "wait 6.6\ndrag belt by -150 0 in 0.1", 3},
+    {"GameSceneHuKouDuoShi", "wait 6.6\ntap mipo", 1.2},
+    {"GameSceneHuKouDuoShi", "wait 6.6\ntap mustard", 5.5},
+    {"GameSceneHuKouDuoShi", "wait 22", 1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -9,6 +9,7 @@
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
 #include "game/level/GameScenePrizeClaw.h"
+#include "game/level/GameSceneHuKouDuoShi.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
@@ -45,6 +46,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameScenePrizeClaw>(),
         entry<GameSceneBear>(),
         entry<GameSceneSwing>(),
+        entry<GameSceneHuKouDuoShi>(),
     };
     return classes;
 }
