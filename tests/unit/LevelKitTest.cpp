@@ -183,6 +183,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneOnDuty", "tap yangwei", 4, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
     {"GameSceneOnDuty", "tap tong", 3.8, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
     {"GameSceneOnDuty", "wait 4", 2, "wait 1\ndown 0 tumbo\nmove 0 by -5 0"},
+    {"GameSceneTryst", "tap tizi", 2},
+    {"GameSceneTryst", "tap men", 2.5},
+    {"GameSceneTryst", "tap hua", 1},
+    {"GameSceneTryst", "drag toufa by 0 480 in 0.5", 2.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

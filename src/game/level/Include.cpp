@@ -11,6 +11,7 @@
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
+#include "game/level/GameSceneTryst.h"
 
 namespace mipo {
 
@@ -33,6 +34,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameScenePassNotes>(),
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
+        entry<GameSceneTryst>(),
     };
     return classes;
 }
