@@ -68,10 +68,13 @@ void GameSceneTryst::onTouch(const engine::TouchEvent& e) {
 }
 
 void GameSceneTryst::grabHair() {
-    // A new grab cancels what is left of the last release's winding back, so
-    // a late step cannot shorten the hair under the finger.
-    for (unsigned id : windBack) removeTimeout(id);
-    windBack.clear();
+    // A grab during the last release's winding back ends it at the shortest
+    // length at once, so no late step can shorten the hair under the finger.
+    if (!windBack.empty()) {
+        for (unsigned id : windBack) removeTimeout(id);
+        windBack.clear();
+        toufa->gotoAndStop(HAIR_FRAMES[0]);
+    }
     isTouchTF = true;
     toufa->setTouchable(false);
     toufa->setAlpha(1);
