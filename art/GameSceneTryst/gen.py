@@ -455,7 +455,7 @@ def sparkles():
 
 
 def dizzy_ring(phase):
-    out = [ellipse(0, 0, 54, 14, None, "#fff3a8", 3, 'opacity="0.8"')]
+    out = [ellipse(0, 0, 54, 14, "none", "#fff3a8", 3, 'opacity="0.8"')]
     for i in range(3):
         a = phase + i * 2 * math.pi / 3
         out.append(star(54 * math.cos(a), 14 * math.sin(a), 10, YELLOW, OUT, 2.5))
@@ -533,9 +533,9 @@ def tumbo_clip():
     # shuaidie: down with the ladder, flat on his back, crying
     body += [pose_key(200, "hero_fall", foot + 10, LADDER_UP - 80, s, rotation=-20, tween="easeInCubic"),
              {"frame": 214, "x": foot + 40, "y": -60, "rotation": 140},
-             pose_key(215, "hero_sob", foot + 40, -20, -s, tween="easeOutSine"),
-             {"frame": 219, "y": -34, "tween": "easeInSine"}, {"frame": 223, "y": -20},
-             {"frame": 238, "y": -22}, {"frame": 259, "y": -20}]
+             pose_key(215, "hero_sob", foot + 40, -4, -s, tween="easeOutSine"),
+             {"frame": 219, "y": -18, "tween": "easeInSine"}, {"frame": 223, "y": -4},
+             {"frame": 238, "y": -6}, {"frame": 259, "y": -4}]
     # sqmove: over to the door (the level adds 20 left and 40 up)
     body += walk_keys(260, 332, (0, 0), (DOOR_DX, 0), ["hero_walk", "hero_normal"], -s, step=6, bob=4)
     body += [pose_key(333, "hero_normal", DOOR_DX, 0, -s), {"frame": 339}]
@@ -578,10 +578,9 @@ def tumbo_clip():
           {"frame": 470, "child": child("img_twinkle"), "x": DOOR_DX + 520, "y": -600, "scale": 0.7, "alpha": 1,
            "tween": "easeOutBack"},
           {"frame": 479, "scale": 1.2},
-          {"frame": 480, "child": child("img_dizzy0"), "x": 0, "y": -176, "scale": 0.9, "alpha": 1},
-          {"frame": 490, "child": child("img_dizzy1")}, {"frame": 500, "child": child("img_dizzy2")},
-          {"frame": 510, "child": child("img_dizzy0")}, {"frame": 520, "child": child("img_dizzy1")},
-          {"frame": 530, "child": child("img_dizzy2")},
+          # a swapped child starts from its own place, so each swap sets it again
+          *[{"frame": 480 + k * 10, "child": child(f"img_dizzy{k % 3}"), "x": 0, "y": -176, "scale": 0.9, "alpha": 1}
+            for k in range(6)],
           {"frame": 540, "empty": True},
           {"frame": 604, "child": child("img_sparkles"), "x": 0, "y": -420, "scale": 0.6, "alpha": 0, "tween": "easeOutSine"},
           {"frame": 618, "scale": 1.0, "alpha": 1}, {"frame": 627, "alpha": 0.6},
@@ -762,6 +761,160 @@ def build():
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.5, include=include, extra={"maxSize": 4096})
     return bg_defs
 
+# ---------------------------------------------------------------- the walkthrough page
+def placed(who, pose, x, y, scale=FIG, mirror=False):
+    sx = -scale if mirror else scale
+    ax, ay = chars.anchor(who, pose)
+    return g(g(fig(who, pose), transform=f"translate({f(-ax)} {f(-ay)})"),
+             transform=f"translate({f(x)} {f(y)}) scale({f(sx)} {f(scale)})")
+
+
+def long_braid(length):
+    out = [hair_root()]
+    y = 150
+    while y < length - 30:
+        out.append(g(braid_link(0), transform=f"translate({HAIR_X} {y})"))
+        y += LINK
+    out.append(g(hair_tip(), transform=f"translate({HAIR_X} {length})"))
+    return g(out, transform=f"translate({GIRL[0]} {GIRL[1]})")
+
+
+def mini(state):
+    """A small picture of the scene: "start", "pull", "win", "ladder", "door" or "pot"."""
+    hx, hy = HERO
+    out = [rect(-40, 0, 690, H, 0, NIGHT, None, 0),
+           circle(600, 40, 26, "#fff1b0", OUT, 3),
+           '<use href="#trHouse"/>',
+           rect(-40, WALL_BASE, 690, H - WALL_BASE, 0, LAWN, OUT, 3)]
+    girl_pose = {"win": "swoon"}.get(state, "lean")
+    out.append(placed("goddess", girl_pose, GIRL[0], BALCONY))
+    if state == "win":
+        out.append(placed("hero", "giggle", hx, BALCONY, mirror=True))
+        out.append(heart(GIRL[0] + 40, GIRL[1] - 40, 22, "#ff4f7b", OUT, 3))
+    out.append(g(hair_root(), transform=f"translate({GIRL[0]} {GIRL[1]})"))
+    out.append(railing())
+    if state == "pull":
+        out.append(long_braid(HAIR_LEN[-1]))
+        out.append(path(f"M{hx + 60} {GIRL[1] + 170} L{hx + 60} {GIRL[1] + HAIR_LEN[-1] - 10}", None, "#ff5d6c", 8,
+                        'stroke-dasharray="18 12"') +
+                   path(f"M{hx + 42} {GIRL[1] + HAIR_LEN[-1] - 34} L{hx + 60} {GIRL[1] + HAIR_LEN[-1]} L{hx + 78} "
+                        f"{GIRL[1] + HAIR_LEN[-1] - 34} Z", "#ff5d6c", OUT, 3))
+    ladder = g(ladder_part(0, -LADDER_H), transform=f"translate({LADDER[0]} {LADDER[1]})")
+    if state == "ladder":
+        ladder = (g(ladder_part(0, -LADDER_BREAK, broken_top=True), transform=f"translate({LADDER[0]} {LADDER[1]})") +
+                  g(g(ladder_part(-LADDER_BREAK, -LADDER_H, broken_bottom=True), transform=f"translate(0 {LADDER_BREAK})"),
+                    transform=f"translate({LADDER[0] + 84} {LADDER[1] - 22}) rotate(80)"))
+    out.append(ladder)
+    if state == "door":
+        out.append(g(door_open() + servant("threat"), transform=f"translate({DOOR[0]} {DOOR[1]})"))
+    else:
+        out.append(g(door_leaf(), transform=f"translate({DOOR[0]} {DOOR[1]})"))
+    if state != "pot":
+        out.append(g(flowerpot(), transform=f"translate({POT[0]} {POT[1]})"))
+    if state == "ladder":
+        out.append(placed("hero", "sob", LADDER[0] + 40, hy - 4, mirror=True))
+    elif state == "door":
+        out.append(placed("hero", "scared", hx + DOOR_DX - 12, hy - 40, mirror=True))
+    elif state == "pot":
+        out.append(placed("hero", "dizzy", hx, hy, mirror=True))
+        out.append(g(shards(), transform=f"translate({HEAD[0]} {HEAD[1] - 2})"))
+    elif state == "pull":
+        out.append(placed("hero", "love", hx, hy, mirror=True))
+        out.append(g(text(0, 0, "按住往下拉!", 30, WHITE, OUT, 6), transform=f"translate({hx - 150} {GIRL[1] + 330})"))
+    elif state == "start":
+        out.append(placed("hero", "love", hx, hy, mirror=True))
+    return "".join(out)
+
+
+def picture(state, label, shared=""):
+    """One picture; the house is drawn once, in the first picture's defs, and used by every one."""
+    return (f'<svg viewBox="-40 0 690 {H}" role="img" aria-label="{label}">'
+            f'<defs>{shared}<clipPath id="c_{state}"><rect x="-40" y="0" width="690" height="{H}"/></clipPath></defs>'
+            f'<g clip-path="url(#c_{state})">{mini(state)}</g></svg>')
+
+
+PAGE_STYLE = """
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --night: #2c2f6e; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #ffe58a; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--night); }
+  .pair { display: flex; gap: 10px; }
+  .pair > div { flex: 1; }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  .traps { display: flex; gap: 10px; }
+  .traps > div { flex: 1; font-size: 14px; }
+  .traps svg { max-width: 220px; margin: 0 auto 6px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; opacity: .8; }
+"""
+
+
+def page():
+    body = f"""<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第17关 爬墙 · 攻略</title>
+<style>{PAGE_STYLE}</style>
+</head>
+<body>
+<div class="page">
+  <header>
+    <div class="badge">第 17 关</div>
+    <h1>爬墙</h1>
+    <p class="task">任务：爬到女神的窗口去约会</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>看清楼下</h2>
+    <p>女神趴在二楼的<b>阳台</b>上等着，主角在楼下干着急。墙边靠着一架<b>梯子</b>，左边是紧闭的<b>大门</b>，
+      右边窗台上摆着一盆<b>花</b>。女神垂在肩上的那条<b>辫子</b>，才是这一关的机关。</p>
+    {picture("start", "全景：女神在二楼阳台，主角在楼下，旁边有梯子、大门和花盆", g(house(), id="trHouse"))}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>把辫子拉到地上</h2>
+    <p>按住女神的头发，<b>手指不要离开屏幕</b>，一直往下拉。辫子会一节一节变长，一共四节；
+      拉到最长、辫梢垂到地面（手指差不多到屏幕最底下）时再<b>松手</b>。</p>
+    <div class="pair">
+      <div>{picture("pull", "按住女神的辫子一直往下拉，拉到地面")}</div>
+      <div>{picture("win", "主角顺着辫子爬上阳台，女神亲了他一口")}</div>
+    </div>
+    <div class="tip">没拉到最长就松手，辫子会“嗖”地缩回去，什么也不会发生，可以重新再拉。
+      拉到最长后手指又往回退了一点，辫子也会短一节，要再拉下去才行。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>这些千万别点</h2>
+    <div class="traps">
+      <div>{picture("ladder", "点梯子：爬到一半梯子断了，主角摔在地上大哭")}<b class="no">点梯子</b>：爬到一半，“咔嚓”一声断了。</div>
+      <div>{picture("door", "点大门：膀大腰圆的管家开门威胁主角")}<b class="no">点大门</b>：管家开门一顿臭骂，主角被轰飞。</div>
+      <div>{picture("pot", "点花盆：一阵风把花盆吹下来砸在主角头上")}<b class="no">点花盆</b>：一阵寒风，花盆正中脑门。</div>
+    </div>
+    <div class="tip">点女神本人没有用，要按住的是她的头发。</div>
+  </div>
+
+  <footer>还是过不去？在游戏里点“提示”按钮，三条提示会一步步告诉你答案。</footer>
+</div>
+</body>
+</html>
+"""
+    with open(os.path.join(ROOT, "data", "Raiders", "17.html"), "w") as fh:
+        fh.write(body)
+
 
 if __name__ == "__main__":
     build()
+    page()
