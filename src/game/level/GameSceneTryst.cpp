@@ -61,9 +61,9 @@ void GameSceneTryst::onTouch(const engine::TouchEvent& e) {
         else if (name == "toufa") grabHair();
         if (isOver) return;
     }
-    if (const engine::Touch* t = e.getTouch(this, engine::TouchPhase::Moved)) {
-        if (isTouchTF) pullHair(t->globalY);
-    }
+    // A move that leaves the hair as it is ends the handling of its event.
+    if (const engine::Touch* t = e.getTouch(this, engine::TouchPhase::Moved))
+        if (!isTouchTF || !pullHair(t->globalY)) return;
     if (e.getTouch(this, engine::TouchPhase::Ended)) releaseHair();
 }
 
@@ -82,11 +82,14 @@ void GameSceneTryst::grabHair() {
     setZIndex(toufa.get(), getZIndex(men.get()));
 }
 
-void GameSceneTryst::pullHair(double globalY) {
+bool GameSceneTryst::pullHair(double globalY) {
     int step = pullStep(globalY - tfPoint.y, indantceNum);
-    if (step == indantceNum || step < 1 || step > 4) return;
-    toufa->gotoAndStop(HAIR_FRAMES[step]);
-    indantceNum = step;
+    if (step == indantceNum) return false;
+    if (step >= 1 && step <= 4) {
+        toufa->gotoAndStop(HAIR_FRAMES[step]);
+        indantceNum = step;
+    }
+    return true;
 }
 
 void GameSceneTryst::releaseHair() {

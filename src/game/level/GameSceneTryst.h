@@ -42,7 +42,8 @@ public:
 private:
     void onTouch(const engine::TouchEvent& e);
     void grabHair();
-    void pullHair(double globalY);
+    // Sets the hair's length for a finger at stage height globalY; false when the step stays as it is.
+    bool pullHair(double globalY);
     void releaseHair();
     void ladder();
     void door();
