@@ -212,6 +212,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneHuKouDuoShi", "wait 6.6\ntap mipo", 1.2},
     {"GameSceneHuKouDuoShi", "wait 6.6\ntap mustard", 5.5},
     {"GameSceneHuKouDuoShi", "wait 22", 1},
+    {"GameSceneTryst", "tap tizi", 2},
+    {"GameSceneTryst", "tap men", 2.5},
+    {"GameSceneTryst", "tap hua", 1},
+    {"GameSceneTryst", "drag toufa by 0 480 in 0.5", 2.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

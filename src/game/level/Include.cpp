@@ -18,6 +18,7 @@
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
+#include "game/level/GameSceneTryst.h"
 
 namespace mipo {
 
@@ -47,6 +48,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneBear>(),
         entry<GameSceneSwing>(),
         entry<GameSceneHuKouDuoShi>(),
+        entry<GameSceneTryst>(),
     };
     return classes;
 }
