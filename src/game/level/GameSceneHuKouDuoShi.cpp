@@ -27,9 +27,8 @@ GameSceneHuKouDuoShi::GameSceneHuKouDuoShi()
 
 void GameSceneHuKouDuoShi::onInit() {
     createGreenBg();
-    _game = createSprite("spr_gameScene");
+    _game = addScene("spr_gameScene");
     if (!_game) return;
-    addChild(_game);
     align(_game.get());
 
     if (!bindParts(_game.get(), {{"cg", cg}, {"mipo", mipo}, {"bing", bing}, {"luyiba", luyiba},

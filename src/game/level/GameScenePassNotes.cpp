@@ -18,9 +18,8 @@ GameScenePassNotes::GameScenePassNotes() : LevelRef(TAG, levelAssets(TAG, {"shux
 
 void GameScenePassNotes::onInit() {
     createYellowBg();
-    _game = createSprite("spr_gameScene");
+    _game = addScene("spr_gameScene");
     if (!_game) return;
-    addChild(_game);
     align(_game.get());
     setContainerTouchGroup(_game.get());
     setContainerIsNullTouch(_game.get());

@@ -27,9 +27,8 @@ GameScenePrizeClaw::GameScenePrizeClaw()
 
 void GameScenePrizeClaw::onInit() {
     createGreenBg();
-    _game = createSprite("spr_gameScene");
+    _game = addScene("spr_gameScene");
     if (!_game) return;
-    addChild(_game);
     align(_game.get());
     setContainerTouchGroup(_game.get());
     setContainerIsNullTouch(_game.get());

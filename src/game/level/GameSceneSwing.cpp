@@ -21,12 +21,8 @@ GameSceneSwing::GameSceneSwing()
 void GameSceneSwing::onInit() {
     isHere = false;
     createGreenBg();
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 0.5);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y + b.height / 2);
     align(spr_game.get(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, -SCENE_LEFT, 0.0);
     setContainerTouchGroup(spr_game.get());
     setContainerIsNullTouch(spr_game.get());
