@@ -6,9 +6,6 @@ namespace {
 const char* TAG = "GameSceneBear";
 constexpr int FRONT = 1000;  // a child index past the last: the top of the scene
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 
 void moveBy(engine::DisplayObject* obj, double dx, double dy) { obj->setPosition(obj->x() + dx, obj->y() + dy); }
 }  // namespace

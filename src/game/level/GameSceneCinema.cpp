@@ -17,9 +17,6 @@ constexpr double TAP_DISTANCE = 10;
 // A figure being dragged is drawn above the rest of the scene.
 constexpr int DRAG_DEPTH = 99;
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 
 const char* ticketLine(int film) {
     switch (film) {

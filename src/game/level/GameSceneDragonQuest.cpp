@@ -18,9 +18,6 @@ constexpr double DRAGON_EAT_X = 304;
 // The goddess takes the axe on a strip in the middle of her cage.
 constexpr double GIRL_STRIP_X = 60, GIRL_STRIP_W = 25;
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneDragonQuest::GameSceneDragonQuest()

@@ -5,9 +5,6 @@ namespace mipo {
 namespace {
 const char* TAG = "GameSceneFallInLove";
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneFallInLove::GameSceneFallInLove()

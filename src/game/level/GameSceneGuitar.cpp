@@ -12,9 +12,6 @@ constexpr double PROBE_X = 74, PROBE_Y = 49, PROBE_SIZE = 35;
 // Touch movements are summed in floating point; this much is noise, not distance.
 constexpr double SWIPE_NOISE = 1e-6;
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneGuitar::GameSceneGuitar()

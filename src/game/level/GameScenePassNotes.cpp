@@ -5,9 +5,6 @@ namespace mipo {
 namespace {
 const char* TAG = "GameScenePassNotes";
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 
 constexpr double VEIL_W = 1920;  // the backdrop's width
 

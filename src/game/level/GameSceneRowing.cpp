@@ -12,9 +12,6 @@ namespace {
 const char* TAG = "GameSceneRowing";
 constexpr double LEAK_RESHOW = 2;  // a released leak sprays again after this long
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneRowing::GameSceneRowing()

@@ -10,9 +10,6 @@ const char* TAG = "GameSceneSwing";
 constexpr double SCENE_LEFT = 140;  // the scene's middle lies this far left of the screen's
 constexpr int FRONT = 100;          // a child index past the last: the top of the scene
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneSwing::GameSceneSwing()
