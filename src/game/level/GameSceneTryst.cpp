@@ -4,7 +4,6 @@ namespace mipo {
 
 namespace {
 const char* TAG = "GameSceneTryst";
-
 }  // namespace
 
 GameSceneTryst::GameSceneTryst()
