@@ -8,6 +8,7 @@
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
 #include "game/level/GameSceneRowing.h"
+#include "game/level/GameSceneSkyWheel.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
 #include "game/level/GameScenePiano.h"
@@ -39,6 +40,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneThePit>(),
         entry<GameSceneGuitar>(),
         entry<GameSceneGift>(),
+        entry<GameSceneSkyWheel>(),
     };
     return classes;
 }
