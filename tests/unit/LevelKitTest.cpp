@@ -194,6 +194,8 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneGift", "tap boy", 1.5},
     {"GameSceneGift", "tap door", 2},
     {"GameSceneGift", "tap dog", 4},
+    {"GameSceneSkyWheel", "wait 15.5\ntap b1\nwait 2.2\ntap b1", 2},
+    {"GameSceneSkyWheel", "wait 75", 1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
