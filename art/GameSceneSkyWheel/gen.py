@@ -427,18 +427,18 @@ def mini(state):
     if state != "boom":
         out.append(g(place(bomb(), *BOMB), extra='opacity="0.25"' if state == "win" else ""))
         out.append(text(BOMB[0], BOMB[1] + 10, "60" if state != "tap" else "47", 24, "#ff4a3a", OUT, 0))
-    gx = 120 if state == "win" else 0
+    gx = 60 if state == "win" else 0
     for who, (x, y) in (("gang2", FFF2), ("gang1", FFF1)):
         pose = "laugh" if state == "boom" else "glare"
         out.append(place(fig(who, pose, GS, mirror=state != "win"), x + gx, y))
     if state == "boom":
         out.append(place(text(0, 0, "哈哈哈哈！", 40, "#ffd24a", OUT, 7), FFF2[0] - 10, 420))
         out.append(place(burst(0, 0, 70, "#ff9f43", 14, 0.6, OUT, 4) + burst(0, 0, 44, "#ffd24a", 12, 0.6, OUT, 3),
-                         hx - 150, hy - 150))
+                         *BOMB))
     if state == "tap":
         x, y = slot(5, turn)
         px, py = hx + x + 10, hy + y + 60
-        out.append(circle(px, py, 22, None, RED, 6) + path(f"M{px + 20} {py + 20} l30 30", None, RED, 8))
+        out.append(circle(px, py, 22, "none", RED, 6) + path(f"M{px + 20} {py + 20} l30 30", None, RED, 8))
     return "".join(out)
 
 
