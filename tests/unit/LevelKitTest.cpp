@@ -216,6 +216,8 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTryst", "tap men", 2.5},
     {"GameSceneTryst", "tap hua", 1},
     {"GameSceneTryst", "drag toufa by 0 480 in 0.5", 2.5},
+    {"GameSceneSkyWheel", "wait 15.5\ntap b1\nwait 2.2\ntap b1", 2},
+    {"GameSceneSkyWheel", "wait 75", 1},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -11,6 +11,7 @@
 #include "game/level/GameScenePrizeClaw.h"
 #include "game/level/GameSceneHuKouDuoShi.h"
 #include "game/level/GameSceneRowing.h"
+#include "game/level/GameSceneSkyWheel.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
 #include "game/level/GameScenePiano.h"
@@ -49,6 +50,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneSwing>(),
         entry<GameSceneHuKouDuoShi>(),
         entry<GameSceneTryst>(),
+        entry<GameSceneSkyWheel>(),
     };
     return classes;
 }
