@@ -14,9 +14,6 @@ namespace {
 const char* TAG = "GameSceneSkyWheel";
 constexpr double PI = 3.14159265358979323846;
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneSkyWheel::GameSceneSkyWheel() : LevelRef(TAG, levelAssets(TAG, {"showColor", "rotation", "angry"})) {}
