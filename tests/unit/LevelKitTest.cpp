@@ -199,6 +199,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap bird1", 1.2},
     {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\ntap tortoise1", 2},
     {"GameScenePrizeClaw", "tap prizeClaw_stand\nwait 1.5\nshake\ntap alpaca\nwait 3.5\ntap bird\nwait 3.5\ntap tortoise", 3.6},
+    {"GameSceneWatermelon", "tap kuzi", 3},
+    {"GameSceneWatermelon", "frames 70\ntap beach", 1},
+    {"GameSceneWatermelon", "frames 10\ntap beach", 1.5},
+    {"GameSceneWatermelon", "frames 28\ntap beach", 3},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

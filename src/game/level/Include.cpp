@@ -15,6 +15,7 @@
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
+#include "game/level/GameSceneWatermelon.h"
 
 namespace mipo {
 
@@ -41,6 +42,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneGuitar>(),
         entry<GameSceneGift>(),
         entry<GameScenePrizeClaw>(),
+        entry<GameSceneWatermelon>(),
     };
     return classes;
 }
