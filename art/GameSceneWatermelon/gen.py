@@ -52,7 +52,7 @@ MOVE = 20                       # how far the level moves him before the explodi
 MELON = (432, 694)              # bottom middle of the melon
 GIRL = (78, 528)                # the goddess's feet, facing right
 SISTER = (468, 526)             # her friend's feet, facing left
-ENERGY = (568, 386)             # bottom middle of the gauge's tube
+ENERGY = (566, 452)             # bottom middle of the gauge's tube
 TUBE_H, TUBE_W = 262, 40
 
 FUSE_TIP = (16, -190)           # the fuse's burning end, in the melon's units
@@ -176,11 +176,11 @@ P["cheer2"] = dict(lh=(-64, -226), rh=(66, -250), lf=(-18, 0), rf=(18, -8), face
 # The goddess.
 P["clasp"] = dict(lh=(-10, -130), rh=(10, -130), lf=(-12, 0), rf=(12, 0), face="look")
 P["clasp2"] = dict(lh=(-8, -136), rh=(12, -134), lf=(-12, 0), rf=(12, 0), face="normal")
-P["han"] = dict(lh=(-10, -176), rh=(18, -176), lf=(-18, 0), rf=(18, 0), face="surprised", extras=["sweat"])
+P["han"] = dict(lh=(-50, -182), rh=(58, -182), lf=(-18, 0), rf=(18, 0), face="surprised", extras=["sweat"])
 # Her friend.
 P["fist1"] = dict(lh=(-36, -96), rh=(52, -236), lf=(-14, 0), rf=(14, 0), face="happy")
 P["fist2"] = dict(lh=(-36, -96), rh=(58, -206), lf=(-14, 0), rf=(14, -6), face="happy", lift=6)
-P["zhe"] = dict(lh=(-6, -206), rh=(22, -206), lf=(-12, 0), rf=(12, 0), face="happy", extras=["blush"])
+P["zhe"] = dict(lh=(-9, -204), rh=(25, -204), lf=(-12, 0), rf=(12, 0), face="happy", extras=["blush"])
 
 
 # ---------------------------------------------------------------- props
@@ -250,7 +250,7 @@ def hero(pose, held=None, over_trunks=True, who="bare", bat_on_ground=False, ext
     fig = chars.char(who, pose)
     parts = []
     if bat_on_ground:
-        parts.append(held_bat((56, -6), -6))
+        parts.append(held_bat((-24, -8), 184))
     parts.append(fig)
     inner = []
     if over_trunks:
@@ -315,8 +315,7 @@ def melon_open():
                      "".join(ellipse(cx + side * dx, dy, 3, 5, "#3a2a24", None, 0)
                              for dx, dy in ((14, -110), (34, -92), (16, -70), (44, -60), (24, -44), (50, -100))),
                      transform=f"rotate({side * 8} {cx} -14)"))
-    out.append(text(0, -170, "咔！", 40, YELLOW, OUT, 7))
-    for dx, dy in ((-30, -160), (34, -150), (0, -182)):
+    for dx, dy in ((-30, -150), (34, -146), (0, -164)):
         out.append(path(f"M{dx} {dy - 10} C{dx - 7} {dy + 2} {dx - 6} {dy + 8} {dx} {dy + 8} C{dx + 6} {dy + 8} {dx + 7} {dy + 2} {dx} {dy - 10} Z",
                         FLESH, OUT, 2))
     return "".join(out)
@@ -411,7 +410,7 @@ def crack(stage):
              f"L{x0 - 10 + bw} {y0 + 70} L{x0 - 30 + bw} {y0 + 40} L{x0 + bw} {y0} Z")
         out.append(path(d, "#2a1a1a", OUT, 3))
     if stage == 3:
-        out.append(text(x0 + 40, y0 - 90, "咔嚓——", 44, YELLOW, OUT, 7))
+        out.append(text(x0 + 250, y0 + 80, "咔嚓——", 44, YELLOW, OUT, 7))
     return "".join(out)
 
 
@@ -443,9 +442,9 @@ def gauge_tube():
     for i in range(1, 10):
         y = -TUBE_H * i / 10
         out.append(line(x0 + TUBE_W - 10, y, x0 + TUBE_W, y, OUT, 2))
-    out.append(star(0, -TUBE_H - 40, 22, YELLOW, OUT, 3))
-    out.append(text(0, -TUBE_H - 72, "力量", 28, WHITE, OUT, 6))
-    out.append(text(-TUBE_W / 2 - 30, -TUBE_H + 14, "完美", 22, RED, WHITE, 5))
+    out.append(star(0, -TUBE_H - 34, 22, YELLOW, OUT, 3))
+    out.append(text(0, 48, "力量", 28, WHITE, OUT, 6))
+    out.append(text(-TUBE_W / 2 - 52, -TUBE_H + 20, "完美", 22, RED, WHITE, 5))
     return "".join(out)
 
 
@@ -479,13 +478,18 @@ def palm(x, y, s=1.0, lean=1):
 
 
 def umbrella(x, y, s=1.0):
-    out = [line(x, y, x + 10 * s, y - 200 * s, "#fff6e3", 8 * s), line(x, y, x + 10 * s, y - 200 * s, OUT, 2)]
-    cx, cy = x + 10 * s, y - 200 * s
-    for i, c in enumerate((RED, WHITE, RED, WHITE, RED, WHITE)):
-        a0, a1 = math.pi + i * math.pi / 6, math.pi + (i + 1) * math.pi / 6
-        out.append(path(f"M{f(cx)} {f(cy - 20 * s)} L{f(cx + math.cos(a0) * 130 * s)} {f(cy + 30 * s + math.sin(a0) * 50 * s)} "
-                        f"Q{f(cx + math.cos((a0 + a1) / 2) * 120 * s)} {f(cy + 40 * s + math.sin((a0 + a1) / 2) * 44 * s)} "
-                        f"{f(cx + math.cos(a1) * 130 * s)} {f(cy + 30 * s + math.sin(a1) * 50 * s)} Z", c, OUT, 3))
+    """A striped beach umbrella planted at (x, y)."""
+    cx, cy = x + 8 * s, y - 200 * s
+    out = [line(x, y, cx, cy, OUT, 11 * s), line(x, y, cx, cy, "#fff6e3", 6 * s)]
+    w, h = 140 * s, 70 * s
+    out.append(path(f"M{f(cx - w)} {f(cy + 20 * s)} Q{f(cx)} {f(cy - 2 * h)} {f(cx + w)} {f(cy + 20 * s)} Z", WHITE, OUT, 4))
+    for i in range(0, 6, 2):
+        x0, x1 = cx - w + i * w / 3, cx - w + (i + 1) * w / 3
+        out.append(path(f"M{f(cx)} {f(cy - h + 6 * s)} L{f(x0)} {f(cy + 20 * s)} Q{f((x0 + x1) / 2)} {f(cy + 8 * s)} {f(x1)} {f(cy + 20 * s)} Z",
+                        RED, OUT, 3))
+    scallop = " ".join(f"Q{f(cx - w + (i + 0.5) * w / 3)} {f(cy + 36 * s)} {f(cx - w + (i + 1) * w / 3)} {f(cy + 20 * s)}" for i in range(6))
+    out.append(path(f"M{f(cx - w)} {f(cy + 20 * s)} {scallop}", None, OUT, 4))
+    out.append(circle(cx, cy - h + 4 * s, 7 * s, YELLOW, OUT, 3))
     return "".join(out)
 
 
@@ -497,7 +501,7 @@ def banner():
     out.append(text(302, 104, "夏日砸西瓜大赛", 40, WHITE, OUT, 7))
     for i in range(9):
         x = 60 + i * 60
-        out.append(path(f"M{x} {78 + 8 * math.sin(i)} l-10 22 l20 0 Z", ("#ffd24a", "#4aa8ff", "#7ed56f")[i % 3], OUT, 2))
+        out.append(path(f"M{x - 8} {42 + 0.1 * (x - 302) ** 2 / 302} l16 0 l-8 14 Z", ("#ffd24a", "#4aa8ff", "#7ed56f")[i % 3], OUT, 2))
     return "".join(out)
 
 
@@ -637,9 +641,10 @@ def tumbo_clip():
     # Effects: the blast, its smoke and the melon's pieces; dust, cracks and the planet.
     fx = [k(0, empty=True),
           k(BOOM_F, "boom0", x=MX, y=MY - 72, scale=0.5, rotation=0, alpha=1, tween="easeOutBack"),
-          k(BOOM_F + 10, "boom1", scale=1.05), k(BOOM_F + 22, "boom0", scale=1.1, tween="easeInSine"),
-          k(BOOM_F + 34, "smoke0", scale=1.0, alpha=1, tween="easeInSine"), k(BOOM_F + 50, "smoke1", scale=1.1, tween="easeInSine"),
-          k(GONE_F + 2, "smoke1", scale=1.2, alpha=0.9, tween="easeInSine"), k(T["hitground"] - 2, scale=1.4, alpha=0),
+          k(BOOM_F + 10, "boom1", x=MX, y=MY - 72, scale=1.05), k(BOOM_F + 22, "boom0", x=MX, y=MY - 72, scale=1.1, tween="easeInSine"),
+          k(BOOM_F + 34, "smoke0", x=MX, y=MY - 72, scale=1.0, alpha=1, tween="easeInSine"),
+          k(BOOM_F + 50, "smoke1", x=MX, y=MY - 72, scale=1.1, tween="easeInSine"),
+          k(GONE_F + 2, "smoke1", x=MX, y=MY - 72, scale=1.2, alpha=0.9, tween="easeInSine"), k(T["hitground"] - 2, scale=1.4, alpha=0),
           k(T["hitground"], empty=True),
           k(hg + 41, "dust", x=CRACK_AT[0] * S, y=0, scale=0.6, alpha=1, tween="easeOutSine"), k(hg + 56, scale=1.3, alpha=0),
           k(hg + 57, empty=True),
@@ -647,10 +652,10 @@ def tumbo_clip():
           k(T["hit2"] + 14, scale=1.1), k(T["hit2"] + 30, scale=1.1, alpha=1, tween="easeInSine"), k(T["hit2"] + 39, scale=1.2, alpha=0),
           k(T["happy"], empty=True)]
     cracks = [k(0, empty=True),
-              k(hg + 41, "crack0", x=0, y=0, scale=S), k(hg + 80, "crack1"), k(hg + 120, "crack2"),
-              k(SPLIT_F, "crack3"), k(T["tuo"], empty=True)]
+              k(hg + 41, "crack0", x=0, y=0, scale=S), k(hg + 80, "crack1", x=0, y=0, scale=S), k(hg + 120, "crack2", x=0, y=0, scale=S),
+              k(SPLIT_F, "crack3", x=0, y=0, scale=S), k(T["tuo"], empty=True)]
     planet = [k(0, empty=True),
-              k(SPLIT_F + 6, "globe", x=302 - HERO[0], y=190 - HERO[1], scale=0.3, rotation=0, tween="easeOutBack"),
+              k(SPLIT_F + 6, "globe", x=302 - HERO[0], y=236 - HERO[1], scale=0.3, rotation=0, tween="easeOutBack"),
               k(SPLIT_F + 16, scale=1.0), k(T["tuo"] - 1), k(T["tuo"], empty=True)]
     layers = [{"name": "cracks", "keys": cracks}, {"name": "body", "keys": body}, {"name": "pants", "keys": pants},
               {"name": "fx", "keys": fx}, {"name": "planet", "keys": planet}]
@@ -699,8 +704,8 @@ def sister_clip():
     body = [hold(0, "siFist1", **m), hold(15, "siFist2", **m), hold(30, "siFist1", **m), hold(45, "siFist2", **m),
             hold(60, "siZhe", **m), hold(61, "siHan", **m)]
     # Her cheer, not mirrored with her.
-    shout = [k(0, "cheer", x=-70, y=-262, tween="easeInOutSine"), k(15, y=-272, tween="easeInOutSine"), k(30, y=-262, tween="easeInOutSine"),
-             k(45, y=-272, tween="easeInOutSine"), k(59, y=-262), k(60, empty=True)]
+    shout = [k(0, "cheer", x=-6, y=-250, tween="easeInOutSine"), k(15, y=-260, tween="easeInOutSine"), k(30, y=-250, tween="easeInOutSine"),
+             k(45, y=-260, tween="easeInOutSine"), k(59, y=-250), k(60, empty=True)]
     return {"labels": {"daiji": 0, "zhe": 60, "han": 61}, "frameCount": 62,
             "layers": [{"name": "body", "keys": body}, {"name": "cheer", "keys": shout}]}
 
@@ -735,7 +740,7 @@ def hero_pics():
     pics = {
         "ready1": hero("ready1", (mid(P["ready1"]), -76)),
         "ready2": hero("ready2", (mid(P["ready2"]), -70)),
-        "pickup": hero("pickup", (mid(pk), 200)),
+        "pickup": hero("pickup", (mid(pk), 252)),
         "hitself": hero("hitself", ((49, -248), 186)),
         "cry1": hero("cry1", None, bat_on_ground=True),
         "cry2": hero("cry2", None, bat_on_ground=True),
@@ -762,6 +767,20 @@ def hero_pics():
 HERO_BOX = (-200, -460, 320, 30)
 
 
+def girl_fig(who, pose):
+    """A girl; hands raised to her face are drawn over it."""
+    fig = chars.char(who, pose)
+    if pose not in ("zhe", "han"):
+        return fig
+    p = P[pose]
+    s = chars.CAST[who]["scale"]
+    r = 15 if pose == "zhe" else 11
+    hands = "".join(ellipse(x, y, r, r * 1.15, SKIN, OUT, 3.5) +
+                    "".join(line(x + dx, y - r * 0.9, x + dx, y - r * 0.3, OUT, 2) for dx in (-r * 0.35, r * 0.35))
+                    for x, y in (p["lh"], p["rh"]))
+    return fig + g(hands, transform=f"scale({f(s)})")
+
+
 def build():
     sh = Sheet("scene.svg", width=2800)
     defs = []
@@ -776,9 +795,9 @@ def build():
     sh.image("img_kuzi", trunks("ready1"), (-42, -102, 42, -30))
 
     for name, pose in (("gdClasp", "clasp"), ("gdHan", "han")):
-        sh.image(f"img_{name}", chars.char("goddess", pose), (-120, -320, 120, 24))
+        sh.image(f"img_{name}", girl_fig("goddess", pose), (-120, -320, 120, 24))
     for name, pose in (("siFist1", "fist1"), ("siFist2", "fist2"), ("siZhe", "zhe"), ("siHan", "han")):
-        sh.image(f"img_{name}", chars.char("sister", pose), (-200, -320, 120, 24))
+        sh.image(f"img_{name}", girl_fig("sister", pose), (-200, -320, 120, 24))
 
     sh.image("img_cheer", text(0, 0, "加油！", 30, "#ff4f7b", WHITE, 6), (-56, -32, 56, 10))
     sh.image("img_melonLit", melon_body(True, True), (-124, -200, 124, 16))
@@ -801,7 +820,7 @@ def build():
         sh.image(f"img_crack{i}", crack(i), (-1050, -150, 1250, 130))
     sh.image("img_globe", globe(), (-120, -90, 120, 130))
 
-    sh.image("img_gaugeTube", gauge_tube(), (-80, -TUBE_H - 104, 40, 22))
+    sh.image("img_gaugeTube", gauge_tube(), (-110, -TUBE_H - 64, 40, 60))
     sh.image("img_gaugeFill", gauge_fill(), (-TUBE_W / 2, -TUBE_H, TUBE_W / 2, 0))
     sh.image("img_gaugeGlass", rect(-TUBE_W / 2 + 26, -TUBE_H + 10, 6, TUBE_H - 20, 3, WHITE, None, 0, 'opacity="0.6"'),
              (-TUBE_W / 2, -TUBE_H, TUBE_W / 2, 0))
@@ -830,9 +849,9 @@ def mini(state):
     pics = PICS
     girl = {"self": "han", "boom": "han", "ground": "han"}.get(state, "clasp")
     if state not in ("pee", "win"):
-        out.append(at(chars.char("goddess", girl), *GIRL, SG))
+        out.append(at(girl_fig("goddess", girl), *GIRL, SG))
     sister = {"pee": "zhe", "win": "zhe", "self": "han", "boom": "han", "ground": "han", "tap": "fist1"}.get(state, "fist1")
-    out.append(at(chars.char("sister", sister), *SISTER, -SG, SG))
+    out.append(at(girl_fig("sister", sister), *SISTER, -SG, SG))
     out.append(at(gauge_tube(), *ENERGY) + at(gauge_fill(), *ENERGY, 1, 0.5 if state != "ground" else 1.0) +
                at(gauge_pointer(), ENERGY[0] - TUBE_W / 2 - 4, ENERGY[1] - TUBE_H * (0.5 if state != "ground" else 1.0)))
     if state == "boom":
