@@ -218,6 +218,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTryst", "drag toufa by 0 480 in 0.5", 2.5},
     {"GameSceneSkyWheel", "wait 15.5\ntap b1\nwait 2.2\ntap b1", 2},
     {"GameSceneSkyWheel", "wait 75", 1},
+    {"GameSceneWatermelon", "tap kuzi", 3},
+    {"GameSceneWatermelon", "frames 70\ntap beach", 1},
+    {"GameSceneWatermelon", "frames 10\ntap beach", 1.5},
+    {"GameSceneWatermelon", "frames 28\ntap beach", 3},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -20,6 +20,7 @@
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
 #include "game/level/GameSceneTryst.h"
+#include "game/level/GameSceneWatermelon.h"
 
 namespace mipo {
 
@@ -51,6 +52,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneHuKouDuoShi>(),
         entry<GameSceneTryst>(),
         entry<GameSceneSkyWheel>(),
+        entry<GameSceneWatermelon>(),
     };
     return classes;
 }
