@@ -6,6 +6,7 @@
 #include "game/level/GameSceneFallInLove.h"
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
+#include "game/level/GameSceneMouse.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
@@ -35,6 +36,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
         entry<GameSceneGuitar>(),
+        entry<GameSceneMouse>(),
     };
     return classes;
 }
