@@ -73,7 +73,7 @@ P["eat2"] = dict(lh=(-12, -118), rh=(40, -130), lf=(-16, 0), rf=(16, 0), face="c
 P["scared"] = dict(lh=(-62, -236), rh=(62, -232), lf=(-26, 0), rf=(26, -6), face="surprised", tilt=-8,
                    extras=["sweat", "shock"])
 P["laugh"] = dict(lh=(-30, -150), rh=(44, -150), lf=(-18, 0), rf=(18, 0), face="happy", tilt=-6, extras=["sparkle"])
-P["point"] = dict(lh=(-34, -96), rh=(86, -196), lf=(-16, 0), rf=(16, 0), face="angry", tilt=4)
+P["fret"] = dict(lh=(-12, -150), rh=(14, -148), lf=(-14, 0), rf=(14, 0), face="angry", extras=["sweat"])
 P["stomp"] = dict(lh=(-44, -110), rh=(46, -112), lf=(-28, 0), rf=(30, -6), face="angry", tilt=4, extras=["anger"])
 P["slapG"] = dict(lh=(-40, -104), rh=(112, -176), lf=(-26, 0), rf=(30, 0), face="angry", tilt=12,
                   extras=["anger", "swish"])
@@ -233,8 +233,8 @@ def bottle_front(flap_open=True):
     out = [path("M-74 -46 Q-74 -50 -60 -50 L92 -50 Q118 -50 118 -20 L118 20 Q118 50 92 50 L-60 50 Q-74 50 -74 46 "
                 "L-82 26 L-112 24 L-112 -24 L-82 -26 Z", "#e8f8ff", OUT, 4, 'fill-opacity="0.25"'),
            path("M-50 -38 L80 -38", None, WHITE, 6, 'opacity="0.8"'), path("M96 -30 Q108 -24 108 -4", None, WHITE, 5, 'opacity="0.8"'),
-           rect(-20, -20, 96, 40, 6, "#fff6e3", OUT, 2.5, 'opacity="0.9"'),
-           text(28, -3, "超级捕鼠瓶", 13, "#e8303c", None, 0), text(28, 13, "只进不出", 10, OUT, None, 0),
+           rect(58, -26, 52, 52, 6, "#fff6e3", OUT, 2.5, 'opacity="0.9"'),
+           text(84, -6, "捕鼠瓶", 13, "#e8303c", None, 0), text(84, 12, "只进不出", 10, OUT, None, 0),
            rect(-120, -30, 12, 60, 4, "#cfe8f5", OUT, 3)]
     if flap_open:
         # the trap door propped up on a stick above the mouth
@@ -477,7 +477,7 @@ def room(defs):
     out.append(line(366, 46, 366, 146, "#fff6e3", 5) + line(306, 96, 426, 96, "#fff6e3", 5))
     out.append(path("M288 30 Q310 90 292 164 L280 164 L280 30 Z", "#ff8fb8", OUT, 3) +
                path("M444 30 Q422 90 440 164 L452 164 L452 30 Z", "#ff8fb8", OUT, 3) + rect(272, 24, 188, 10, 4, "#a86a3c", OUT, 3))
-    out.append(g(wanted(), transform="translate(28 60) rotate(-4)"))
+    out.append(g(wanted(), transform="translate(176 40) rotate(-4)"))
     # the clock over the fridge
     out.append(circle(525, 74, 30, WHITE, OUT, 4) + line(525, 74, 525, 56, OUT, 4) + line(525, 74, 538, 80, OUT, 3) +
                circle(525, 74, 3, OUT, None, 0))
@@ -531,7 +531,8 @@ def room(defs):
 
 # ---------------------------------------------------------------- clip helpers
 def kit(name):
-    return child(f"img_{name}")
+    """A picture swapped in by a key; the key keeps the layer's place."""
+    return {"symbol": f"img_{name}"}
 
 
 def k(frame, img=None, **kw):
@@ -610,7 +611,7 @@ def tumbo_clip():
 def girl_clip():
     m = dict(scaleX=-S, scaleY=S)
     r = dict(scaleX=S, scaleY=S)
-    body = breathe(0, "girlPoint", x=0, y=0, **m)
+    body = breathe(0, "girlFret", x=0, y=0, **m)
     for i, fr in enumerate(range(40, 80, 10)):
         body += [k(fr, "girlHappy" if i % 2 == 0 else "girlJump", x=0, y=0, tween="easeOutSine", **r), k(fr + 5, y=-10, tween="easeInSine")]
     body.append(k(79, y=0))
@@ -675,10 +676,11 @@ HL_FRAMES = 361
 def hole_clip():
     layers = [{"name": "arch", "keys": [k(0, "holeArch", x=0, y=0)]}]
     # man: the new wall goes up brick by brick (done by index 118), cracks from 150, bursts at 184
-    for i, (bx, by) in enumerate(brick_wall_patch()):
-        fr = 4 + i * 7
-        layers.append({"name": f"brick{i}", "keys": [k(0, empty=True), k(fr, "brick", x=bx, y=by - 14, alpha=0.4, tween="easeOutBack"),
-                                                    k(fr + 5, y=by, alpha=1), k(150, x=bx, y=by), k(160, x=bx + 2),
+    patch = brick_wall_patch()
+    for i, (bx, by) in enumerate(patch):
+        fr = 4 + round(i * 108 / len(patch))
+        layers.append({"name": f"brick{i}", "keys": [k(0, empty=True), k(fr, "brick", x=bx, y=by - 14, tween="easeOutBack"),
+                                                    k(fr + 5, y=by), k(150, x=bx, y=by), k(160, x=bx + 2),
                                                     k(166, x=bx - 2), k(172, x=bx + 2), k(178, x=bx - 2), k(183, x=bx),
                                                     k(184, empty=True)]})
     layers.append({"name": "cracks", "keys": [k(0, empty=True), k(150, "crack1", x=0, y=0), k(164, "crack2"), k(174, "crack3"),
@@ -711,7 +713,8 @@ def hole_clip():
         flying.append({"name": f"fly{i}", "keys": [k(0, empty=True), k(184, "brick", x=0, y=-46, rotation=0, tween="easeOutSine"),
                                                    k(194, x=round(ex * 0.7, 1), y=round(-90 + rnd.uniform(-30, 10), 1),
                                                      rotation=rnd.choice((-1, 1)) * 200, tween="easeInSine"),
-                                                   k(204, x=round(ex, 1), y=round(ey, 1), rotation=rnd.choice((-1, 1)) * 380), k(240)]})
+                                                   k(204, x=round(ex, 1), y=round(ey, 1), rotation=rnd.choice((-1, 1)) * 380), k(240),
+                                                   k(241, empty=True)]})
     layers += flying
     layers.append({"name": "boom", "keys": [k(0, empty=True), k(184, "boom", x=0, y=-50, scale=0.4, tween="easeOutBack"),
                                             k(192, scale=1.2), k(206, alpha=1), k(214, alpha=0), k(215, empty=True)]})
@@ -740,8 +743,8 @@ PZ_FRAMES = 191
 
 def pingzi_clip():
     back = [k(0, "bottleBack", x=0, y=0)]
-    bait = [k(0, empty=True), k(1, "crispsSmall", x=40, y=14, scale=0.3, rotation=-20, tween="easeOutBack"), k(10, scale=1),
-            k(150), k(151, "crispsSmall", x=60, y=16, rotation=-30, scale=0.9), k(190)]
+    bait = [k(0, empty=True), k(1, "crispsSmall", x=10, y=10, scale=0.3, rotation=-20, tween="easeOutBack"), k(10, scale=1.2),
+            k(150), k(151, "crispsSmall", x=24, y=14, rotation=-30, scale=1.1), k(190)]
     hole_at = (HOLE[0] - BOTTLE[0], HOLE[1] - BOTTLE[1])
     ratk = [k(0, empty=True), k(10, "ratSniff", x=hole_at[0] + 10, y=hole_at[1] + 4, scaleX=0.45, scaleY=0.45, tween="easeOutSine"),
             k(30, x=hole_at[0] + 24, y=hole_at[1] + 14, scaleX=0.6, scaleY=0.6)]
@@ -749,7 +752,7 @@ def pingzi_clip():
     ratk += walk(100, 124, (-140, 34), (30, 36), ["ratWalk1", "ratWalk2"], 0.55, 0.55, step=4, bob=2)
     ratk += [k(126, "ratShock", x=40, y=44, scaleX=-0.5, scaleY=0.5, rotation=0), k(150)]
     for i, fr in enumerate(range(151, 191, 10)):
-        ratk.append(k(fr, "ratStuck1" if i % 2 == 0 else "ratStuck2", x=-20, y=44, scaleX=-0.52, scaleY=0.52, rotation=0))
+        ratk.append(k(fr, "ratStuck1" if i % 2 == 0 else "ratStuck2", x=-30, y=44, scaleX=-0.52, scaleY=0.52, rotation=0))
     ratk.append(k(190))
     front = [k(0, "bottleOpen", x=0, y=0), k(128, "bottleShut"), k(190)]
     fx = [k(0, empty=True), k(12, "sniffWord", x=hole_at[0] + 70, y=hole_at[1] - 40, scale=0.6, alpha=1, tween="easeOutSine"),
@@ -829,7 +832,7 @@ def hero_figures():
 
 def girl_figures():
     return {
-        "girlPoint": chars.char("goddess", "point"),
+        "girlFret": chars.char("goddess", "fret"),
         "girlHappy": chars.char("goddess", "happy"),
         "girlJump": chars.char("goddess", "jump"),
         "girlStomp": chars.char("goddess", "stomp"),
@@ -870,7 +873,7 @@ def build():
     sh.image("img_boom", boom(), (-60, -60, 60, 60))
     sh.image("img_roarWord", word("吱——!", 30, "#e8303c"), (-60, -30, 70, 10))
     sh.image("img_squeak", word("吱吱~", 20, YELLOW), (-40, -22, 40, 8))
-    sh.image("img_squeakAngry", word("吱!吱!", 20, "#ff8fb8"), (-44, -22, 44, 8))
+    sh.image("img_squeakAngry", word("吱!吱!", 26, "#ff5d6c"), (-50, -26, 50, 10))
     sh.image("img_sniffWord", word("嗅嗅~香!", 20, YELLOW), (-56, -22, 56, 8))
     sh.image("img_snapWord", word("啪!", 30, "#e8303c"), (-30, -30, 30, 10))
     sh.image("img_collar", trophy_collar(), (-24, -10, 24, 14))
@@ -893,5 +896,141 @@ def build():
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.5, extra={"maxSize": 4096})
 
 
+# ---------------------------------------------------------------- the walkthrough page
+def put(markup, x, y, sx=1.0, sy=None, extra=""):
+    sy = abs(sx) if sy is None else sy
+    return g(markup, transform=f"translate({f(x)} {f(y)}) scale({f(sx)} {f(sy)})", extra=extra)
+
+
+def mini(state):
+    """The scene for the page: "start", "drag", "win", "bricks", "dog" or "greedy"."""
+    out = ['<use href="#msRoom"/>', put(hole_arch(), *HOLE)]
+    if state in ("start", "drag", "greedy"):
+        out.append(put(eyes(), *EYE))
+    out.append(put(bucket(), *TONG))
+    if state != "bricks":
+        out.append(put(shovel(), *CHANZI))
+    out.append(put(fridge(state in ("drag", "win", "greedy")), *FRIDGE))
+    hero_pose = {"win": "heroLaugh", "bricks": "heroScared", "dog": "heroScared", "greedy": "heroEat1"}.get(state, "heroNormal")
+    figs = dict(hero_figures(), **girl_figures())
+    if state == "bricks":
+        out.append(put(figs["heroScared"], BRICKING[0] + 50, BRICKING[1] + 50, -S, S))
+    else:
+        out.append(put(figs[hero_pose], *HERO, -S, S))
+    girl = {"win": "girlHappy", "bricks": "girlScared", "dog": "girlScared", "greedy": "girlStomp"}.get(state, "girlFret")
+    out.append(put(figs[girl], *GIRL, S if state in ("win", "bricks", "dog", "greedy") else -S, S))
+    if state == "dog":
+        out.append(put(fight_cloud(1), HOLE[0] + 44, HOLE[1] - 4))
+    else:
+        out.append(put(dog("sleep"), *DOG))
+    bottle = bottle_back()
+    if state == "win":
+        bottle += put(g(crisps(), transform="scale(0.6)"), 24, 14, 1.1) + put(rat("stuck1"), -30, 44, -0.52, 0.52)
+    bottle += bottle_front(state != "win")
+    out.append(put(bottle, *BOTTLE))
+    if state == "bricks":
+        out.append(put(rat("roar"), HOLE[0] + 10, HOLE[1] + 14, 1.05) + put(boom(), HOLE[0], HOLE[1] - 50, 0.8))
+        for dx, dy, r in ((-70, 30, 30), (60, 40, -50), (100, 10, 20), (-40, 60, 80)):
+            out.append(g(brick(), transform=f"translate({HOLE[0] + dx} {HOLE[1] + dy}) rotate({r})"))
+    if state in ("start", "drag", "greedy"):
+        out.append(put(bubble(), *BOX))
+    if state == "drag":
+        x0, y0 = CHIPS
+        x1, y1 = BOTTLE[0] - 10, BOTTLE[1] - 6
+        out.append(put(crisps(), *CHIPS))
+        out.append(path(f"M{x0 - 20} {y0 + 30} Q{(x0 + x1) / 2 + 60} {y0 + 150} {x1 + 20} {y1 - 20}", None, RED, 7,
+                        'stroke-dasharray="14 10"') + put(crisps(), x1, y1, 0.8, extra='opacity="0.8"') + circle(x1, y1, 10, RED, OUT, 3))
+    return "".join(out)
+
+
+def picture(state, label, top=150, height=620):
+    return (f'<svg viewBox="0 {top} 605 {height}" role="img" aria-label="{label}">'
+            f'<defs><clipPath id="c_{state}"><rect x="0" y="{top}" width="605" height="{height}"/></clipPath></defs>'
+            f'<g clip-path="url(#c_{state})">{mini(state)}</g></svg>')
+
+
+PAGE_STYLE = """
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --wall: #f7dcae; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #ffe58a; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--wall); }
+  .pair { display: flex; gap: 10px; }
+  .pair > div { flex: 1; }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; opacity: .8; }
+"""
+
+
+def page():
+    body = f"""<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第19关 老鼠 · 攻略</title>
+<style>{PAGE_STYLE}</style>
+</head>
+<body>
+<div class="page">
+  <header>
+    <div class="badge">第 19 关</div>
+    <h1>老鼠</h1>
+    <p class="task">任务：抓住墙洞里那只又大又精的老鼠</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>看清房间</h2>
+    <p>墙角的<b>老鼠洞</b>里有一双眼睛在发光。洞边放着一桶水泥和一把铁锹，右边是<b>冰箱</b>，
+      小狗在地毯上睡觉，地上还躺着一个<b>超级捕鼠瓶</b>：瓶口的小门用木棍撑着，只进不出。</p>
+    {picture("start", "房间全景：老鼠洞、水泥桶和铁锹、冰箱、女神和主角、睡觉的小狗和捕鼠瓶")}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>从冰箱里拿诱饵</h2>
+    <p>点一下<b>冰箱</b>，门开了，架子上有一包<b>薯片</b>。按住薯片，把它拖到地上的<b>捕鼠瓶</b>上松手。
+      放在别处的话，薯片会马上回到冰箱里，可以再拖。</p>
+    {picture("drag", "打开冰箱，把薯片拖到捕鼠瓶上")}
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>馋鼠进瓶</h2>
+    <p>老鼠闻到薯片的香味，偷偷溜出洞口，一头钻进瓶子里，瓶口的小门“啪”地关上：抓住啦！</p>
+    {picture("win", "老鼠钻进瓶子被关住，主角和女神开心大笑")}
+    <div class="tip">再精明的老鼠，见了薯片也犯傻。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>4</span>这些千万别做</h2>
+    <div class="pair">
+      <div>{picture("bricks", "点水泥桶或铁锹：主角把洞封上，老鼠破墙而出", 300, 340)}<b class="no">点水泥桶或铁锹</b>：主角把洞口砌死，老鼠一拳就把新墙砸穿了。</div>
+      <div>{picture("dog", "点小狗：小狗冲向老鼠洞，被老鼠打跑", 300, 340)}<b class="no">点小狗</b>：狗拿耗子，多管闲事，被老鼠揍得哇哇叫。</div>
+    </div>
+    <p>{picture("greedy", "把薯片拖到主角身上：主角自己吃了起来", 300, 340)}<b class="no">把薯片给主角</b>：他自己吃得津津有味，女神一巴掌把他扇飞。</p>
+  </div>
+
+  <svg width="0" height="0" style="position:absolute;width:0;height:0;border:0" aria-hidden="true"><defs>
+    <g id="msRoom">{room([])}</g></defs></svg>
+  <footer>还是过不去？在游戏里点“提示”按钮，三条提示会一步步告诉你答案。</footer>
+</div>
+</body>
+</html>
+"""
+    with open(os.path.join(ROOT, "data", "Raiders", "19.html"), "w") as fh:
+        fh.write(body)
+
+
 if __name__ == "__main__":
     build()
+    page()

@@ -186,6 +186,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneGuitar", "tap man", 4.5},
     {"GameSceneGuitar", "tap laowang", 4},
     {"GameSceneGuitar", "drag maowang by 0 -240\ndrag jita to man", 2.5},
+    {"GameSceneMouse", "tap bingxiang\ndrag shupian to pingzi", 1.5},
+    {"GameSceneMouse", "tap bingxiang\ndrag shupian to tumbo", 4},
+    {"GameSceneMouse", "tap tong", 2.5},
+    {"GameSceneMouse", "tap dog", 1.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

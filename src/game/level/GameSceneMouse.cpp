@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/display/Stage.h"
 #include "engine/input/Touch.h"
-#include "game/Find.h"
 #include "game/Game.h"
 
 namespace mipo {
@@ -172,7 +171,7 @@ void GameSceneMouse::sendDog() {
             hole->setLoop(false);
             hole->gotoAndPlay("walk");
             addScript(dog, 75, [this] {
-                if (auto body = findByName(dog.get(), "dog")) body->setVisible(false);
+                if (auto body = dog->elementByName("dog")) body->setVisible(false);
                 hole->gotoAndStop(0);
             });
         })
