@@ -222,6 +222,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneWatermelon", "frames 70\ntap beach", 1},
     {"GameSceneWatermelon", "frames 10\ntap beach", 1.5},
     {"GameSceneWatermelon", "frames 28\ntap beach", 3},
+    {"GameSceneMouse", "tap bingxiang\ndrag shupian to pingzi", 1.5},
+    {"GameSceneMouse", "tap bingxiang\ndrag shupian to tumbo", 4},
+    {"GameSceneMouse", "tap tong", 2.5},
+    {"GameSceneMouse", "tap dog", 1.5},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -10,6 +10,7 @@
 #include "game/level/GameSceneGuitar.h"
 #include "game/level/GameScenePrizeClaw.h"
 #include "game/level/GameSceneHuKouDuoShi.h"
+#include "game/level/GameSceneMouse.h"
 #include "game/level/GameSceneRowing.h"
 #include "game/level/GameSceneSkyWheel.h"
 #include "game/level/GameSceneTakePhoto.h"
@@ -53,6 +54,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneTryst>(),
         entry<GameSceneSkyWheel>(),
         entry<GameSceneWatermelon>(),
+        entry<GameSceneMouse>(),
     };
     return classes;
 }
