@@ -5,6 +5,7 @@
 #include "game/level/GameSceneBear.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneFlyDuck.h"
 #include "game/level/GameSceneGift.h"
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
@@ -49,6 +50,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneSwing>(),
         entry<GameSceneHuKouDuoShi>(),
         entry<GameSceneTryst>(),
+        entry<GameSceneFlyDuck>(),
     };
     return classes;
 }
