@@ -44,13 +44,13 @@ S = 0.8                            # the kit's figures in scene units
 GROUP = (-60, NEAR_WL - 250)       # "s_duck" in the course; its content starts at its origin
 WL = 250                           # the waterline inside the group
 DUCK_AT = (0, WL)                  # the duck's registration: its stern at the waterline
-HERO_SEAT = (100, WL - 60)         # hips of the hero and the goddess inside the group
-GIRL_SEAT = (190, WL - 62)
+HERO_SEAT = (88, WL - 60)          # hips of the hero and the goddess inside the group
+GIRL_SEAT = (198, WL - 62)
 RIVAL = (280, FAR_WL)              # the rival's boat: its bow at the waterline
 RIVAL_SEAT = -125                  # his hips, from the bow
 RUMP = (2, WL - 128, 50, 92)       # duckRect: the duck's raised tail end, x y w h in the group
 
-BAR_Y = 112                        # the race bar, in the scene
+BAR_Y = 140                        # the race bar, in the scene
 BAR_L, BAR_R = 128, 453            # its start and its end (progressStart, progressLenth)
 ARROW_AT = (502, BAR_Y)
 
@@ -187,10 +187,11 @@ def finish_line():
         xx = x + (y - HORIZON) * 0.02
         out.append(ellipse(xx, y, 8 + k * 0.25, 5 + k * 0.1, RED if k % 2 else WHITE, OUT, 2))
     # the finish arch on the far shore
-    out.append(rect(x - 96, HORIZON - 200, 12, 204, 4, "#b07848", OUT, 3) + rect(x + 84, HORIZON - 200, 12, 204, 4, "#b07848", OUT, 3))
-    out.append(rect(x - 110, HORIZON - 232, 220, 52, 10, RED, OUT, 4))
-    out.append(text(x, HORIZON - 194, "终 点", 34, WHITE, OUT, 0))
-    out.append(chequer(x - 106, HORIZON - 256, 60, 24, 5, 2) + chequer(x + 46, HORIZON - 256, 60, 24, 5, 2))
+    top = HORIZON - 170
+    out.append(rect(x - 96, top, 12, 174, 4, "#b07848", OUT, 3) + rect(x + 84, top, 12, 174, 4, "#b07848", OUT, 3))
+    out.append(rect(x - 110, top - 32, 220, 52, 10, RED, OUT, 4))
+    out.append(text(x, top + 6, "终 点", 34, WHITE, OUT, 0))
+    out.append(chequer(x - 106, top - 56, 60, 24, 5, 2) + chequer(x + 46, top - 56, 60, 24, 5, 2))
     return "".join(out)
 
 
@@ -681,8 +682,9 @@ def build():
                     "mc_lang": lang_clip()})
     hx, hy = HERO_SEAT
     symbols["spr_duck"] = {"children": [
-        child("mc_man", hx, hy, name="man"),
+        # the hero sits behind the goddess but is drawn in front of her, so that his efforts show
         child("mc_girl", *GIRL_SEAT, name="girl"),
+        child("mc_man", hx, hy, name="man"),
         child("mc_duck", *DUCK_AT, name="duck"),
         child("img_duckRect", RUMP[0], RUMP[1], name="duckRect", alpha=0, touchable=False),
         # the hero's tap area covers him from his hair to the gunwale

@@ -216,6 +216,9 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTryst", "tap men", 2.5},
     {"GameSceneTryst", "tap hua", 1},
     {"GameSceneTryst", "drag toufa by 0 480 in 0.5", 2.5},
+    {"GameSceneFlyDuck", "wait 0.5\ndrag arrow to duckRect", 1.5, "tap pause"},
+    {"GameSceneFlyDuck", "tap manRect\ntap manRect\ntap manRect", 1.6, "tap pause"},
+    {"GameSceneFlyDuck", "wait 8.5", 1, "tap pause"},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
