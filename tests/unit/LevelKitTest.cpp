@@ -226,6 +226,9 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneMouse", "tap bingxiang\ndrag shupian to tumbo", 4},
     {"GameSceneMouse", "tap tong", 2.5},
     {"GameSceneMouse", "tap dog", 1.5},
+    {"GameSceneFlyDuck", "wait 0.5\ndrag arrow to duckRect", 1.5, "tap pause"},
+    {"GameSceneFlyDuck", "tap manRect\ntap manRect\ntap manRect", 1.6, "tap pause"},
+    {"GameSceneFlyDuck", "wait 8.5", 1, "tap pause"},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -5,6 +5,7 @@
 #include "game/level/GameSceneBear.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneFlyDuck.h"
 #include "game/level/GameSceneGift.h"
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
@@ -55,6 +56,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneSkyWheel>(),
         entry<GameSceneWatermelon>(),
         entry<GameSceneMouse>(),
+        entry<GameSceneFlyDuck>(),
     };
     return classes;
 }
