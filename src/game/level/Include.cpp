@@ -5,12 +5,16 @@
 #include "game/level/GameSceneBear.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneFlyDuck.h"
 #include "game/level/GameSceneFireworksRain.h"
 #include "game/level/GameSceneGift.h"
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
 #include "game/level/GameScenePrizeClaw.h"
+#include "game/level/GameSceneHuKouDuoShi.h"
+#include "game/level/GameSceneMouse.h"
 #include "game/level/GameSceneRowing.h"
+#include "game/level/GameSceneSkyWheel.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
 #include "game/level/GameScenePiano.h"
@@ -18,6 +22,8 @@
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
+#include "game/level/GameSceneTryst.h"
+#include "game/level/GameSceneWatermelon.h"
 
 namespace mipo {
 
@@ -46,6 +52,12 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameScenePrizeClaw>(),
         entry<GameSceneBear>(),
         entry<GameSceneSwing>(),
+        entry<GameSceneHuKouDuoShi>(),
+        entry<GameSceneTryst>(),
+        entry<GameSceneSkyWheel>(),
+        entry<GameSceneWatermelon>(),
+        entry<GameSceneMouse>(),
+        entry<GameSceneFlyDuck>(),
         entry<GameSceneFireworksRain>(),
     };
     return classes;
