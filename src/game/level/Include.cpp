@@ -17,6 +17,7 @@
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
+#include "game/level/GameSceneTheCourageOfTrial.h"
 
 namespace mipo {
 
@@ -45,6 +46,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameScenePrizeClaw>(),
         entry<GameSceneBear>(),
         entry<GameSceneSwing>(),
+        entry<GameSceneTheCourageOfTrial>(),
     };
     return classes;
 }
