@@ -486,8 +486,7 @@ def hero_clip():
     jump_path(28, 47, (catch[0], catch[1] - 40), "img_heroDive", -180, body, rope)
     body.append(k(48, "img_heroHang", x=catch[0], y=catch[1], sx=1))
     rope.append(rope_key(48, catch))
-    fx += [empty(28), {"frame": 48, "child": child("img_boing"), "x": A[0] + 70, "y": -150, "scale": 0.6, "alpha": 1,
-                       "tween": "easeOutBack"}, {"frame": 60, "scale": 1.0, "alpha": 1}, {"frame": 70, "alpha": 0}, empty(72)]
+    fx += [empty(28)]
     # rebound 49, then the loop 50-79 that ends where 49 is
     for fr in range(49, 80):
         t = (fr - 49) / 30

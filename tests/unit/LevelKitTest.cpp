@@ -208,6 +208,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneSwing", "tap luosi2", 0.5},
     {"GameSceneSwing", "tap sm", 2.9},
     {"GameSceneSwing", "tap tumbo", 3.1},
+    {"GameSceneTheCourageOfTrial", "drag cao to mipo", 2.2},
+    {"GameSceneTheCourageOfTrial", "tap yubing", 2.5},
+    {"GameSceneTheCourageOfTrial", "tap eyu", 1.8},
+    {"GameSceneTheCourageOfTrial", "tap rode", 1.2},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
