@@ -717,5 +717,173 @@ def build():
     write_bundle(os.path.join(HERE, "bundle.json"), symbols, scale=1.5, extra={"maxSize": 4096})
 
 
+# ---------------------------------------------------------------- the walkthrough page
+def croc_at(x, y, u=0, lo=0, dy=0):
+    hx, hy = HINGE
+    return g([crocodile_body(),
+              g(lower_jaw(), transform=f"translate({hx} {hy}) rotate({lo})"),
+              g(maw(), transform=f"translate({hx} {hy}) rotate({(u + lo) / 2}) "
+                                 f"scale(1 {f(math.tan(math.radians((lo - u) / 2)) / math.tan(math.radians(30)))})")
+              if lo - u > 4 else "",
+              g(upper_jaw(), transform=f"translate({hx} {hy}) rotate({u})")],
+             transform=f"translate({f(x)} {f(y + dy)})")
+
+
+def mini_backdrop():
+    out = [rect(-330, -400, 660, WATER + 400, 0, "#ffd59a", None, 0),
+           path(f"M-330 60 C-200 -40 120 -70 330 30 L330 {WATER} L-330 {WATER} Z", "#8fcf86", "#6fae6a", 3),
+           path(f"M-330 {DECK} L{ROCK_EDGE + 6} {DECK} Q{ROCK_EDGE + 20} 40 {ROCK_EDGE + 4} 110 "
+                f"Q{ROCK_EDGE - 14} 170 {ROCK_EDGE + 10} {WATER + 30} L-330 {WATER + 30} Z", ROCK, OUT, 4),
+           rect(-330, DECK - 6, ROCK_EDGE + 336, 14, 6, "#7ed56f", OUT, 3.5)]
+    for x in (40, 170, 300):
+        out.append(rect(x - 10, DECK + 10, 20, WATER + 60 - DECK, 4, WOOD_D, OUT, 3.5))
+    out.append(rect(EDGE, DECK, 340 - EDGE, 22, 4, WOOD, OUT, 4))
+    out.append(rect(100, DECK - 70, 240, 12, 5, WOOD_L, OUT, 3))
+    out.append(rect(100 - 13, -362, 26, 364, 5, WOOD_D, OUT, 4))
+    out.append(rect(ANCHOR[0] - 40, -374, 240, 26, 6, WOOD, OUT, 4))
+    out.append(circle(ANCHOR[0], ANCHOR[1], 12, "#b9c0cc", OUT, 3))
+    return "".join(out)
+
+
+def mini_water():
+    return g(water_front(), transform=f"translate(-330 {WATER - 4})")
+
+
+def at(markup, x, y, extra=""):
+    return g(markup, transform=f"translate({f(x)} {f(y)})", extra=extra)
+
+
+def rope_to(end):
+    return rope_seg(ANCHOR, end)
+
+
+def mini(state):
+    out = [mini_backdrop()]
+    girl = {"start": "watch", "drag": "watch", "win": "clap", "goddess": "speechless", "croc": "speechless", "rope": "shock"}[state]
+    out.append(at(fig("goddess", girl), *GIRL_FEET))
+    if state in ("start", "drag"):
+        out.append(at("".join(rope_seg((ANCHOR[0] + p[0], ANCHOR[1] + p[1]), (ANCHOR[0] + q[0], ANCHOR[1] + q[1]))
+                              for p, q in zip(ROPE_TIED, ROPE_TIED[1:])), 0, 0))
+        out.append(at(fig("hero", "scared", mirror=True), *HERO))
+        out.append(croc_at(*CROC))
+        out.append(mini_water())
+        out.append(at(g(weed_clump()), *WEED))
+        if state == "start":
+            return "".join(out)
+        x0, y0, x1, y1 = WEED[0] - 20, WEED[1] - 70, HERO[0] + 30, HERO[1] - 90
+        out.append(path(f"M{x0} {y0} Q{x0 + 40} {(y0 + y1) / 2} {x1} {y1}", None, "#ff5d6c", 7, 'stroke-dasharray="16 10"') +
+                   circle(x1, y1, 10, "#ff5d6c", OUT, 3))
+    elif state == "win":
+        end = (ANCHOR[0], -200)
+        out.append(rope_to(end) + at(weedy("hangwin", flip=True), *end))
+        out.append(croc_at(CROC[0] + 300, CROC[1]))
+        out.append(mini_water())
+        out.append(rect(-60, 80, 170, 70, 14, "#bfe4ff", OUT, 4) + text(25, 126, "草？？", 30, OUT, OUT, 0))
+    elif state == "goddess":
+        end = (ANCHOR[0], -120)
+        out.append(rope_to(end) + at(g(fig("hero", "hang", mirror=True), transform="rotate(180)"), *end))
+        out.append(croc_at(*CROC, u=-34, lo=14, dy=-24))
+        out.append(mini_water())
+    elif state == "croc":
+        out.append(at(fig("hero", "flee"), 240, DECK))
+        out.append(croc_at(*CROC, u=-20, lo=8, dy=-20) + at(tongue(), CROC[0] + 140, CROC[1]))
+        out.append(mini_water())
+        out.append(rect(-300, -360, 170, 60, 14, "#c9f2bf", OUT, 4) + text(-215, -320, "胆小鬼！", 28, OUT, OUT, 0))
+    elif state == "rope":
+        out.append(at(loose_end(), ANCHOR[0] + 30, -170))
+        out.append(at(fig("hero", "plunge", mirror=True), -10, 120))
+        out.append(croc_at(CROC[0] + 60, CROC[1] - 40, u=-56, lo=26, dy=-10))
+        out.append(mini_water())
+    return "".join(out)
+
+
+def picture(state, label):
+    return (f'<svg viewBox="-330 -400 660 800" role="img" aria-label="{label}">'
+            f'<defs><clipPath id="c_{state}"><rect x="-330" y="-400" width="660" height="800"/></clipPath></defs>'
+            f'<g clip-path="url(#c_{state})">{mini(state)}</g></svg>')
+
+
+PAGE_STYLE = """
+  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --sky: #9fdcff; }
+  * { box-sizing: border-box; }
+  body { margin: 0; background: #ffe58a; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
+  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
+  header { text-align: center; margin-bottom: 14px; }
+  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
+           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
+  h1 { margin: 10px 0 2px; font-size: 30px; }
+  .task { margin: 0; font-size: 15px; }
+  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
+          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
+  h2 { font-size: 20px; margin: 0 0 8px; }
+  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
+            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
+  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--sky); }
+  .pair { display: flex; gap: 10px; }
+  .pair > div { flex: 1; }
+  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+  .traps { display: flex; gap: 10px; }
+  .traps > div { flex: 1; font-size: 14px; }
+  .traps svg { max-width: 220px; margin: 0 auto 6px; }
+  b.no { color: var(--red); }
+  footer { text-align: center; font-size: 14px; opacity: .8; }
+"""
+
+
+def page():
+    body = f"""<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>第22关 试胆大会 · 攻略</title>
+<style>{PAGE_STYLE}</style>
+</head>
+<body>
+<div class="page">
+  <header>
+    <div class="badge">第 22 关</div>
+    <h1>试胆大会</h1>
+    <p class="task">任务：帮主角展现男子汉的一面</p>
+  </header>
+
+  <div class="card">
+    <h2><span>1</span>看清跳台</h2>
+    <p>主角绑着蹦极绳站在跳台边上，腿都在抖；女神在对面的石头上看着他，水里还趴着一条<b>鳄鱼</b>。
+      右下角的水面上漂着一团<b>水草</b>。这样直接跳下去，鳄鱼一眼就认出这是午饭。</p>
+    {picture("start", "跳台全景：主角站在跳台边，女神在对面石头上，鳄鱼在水里，水草漂在右下角")}
+  </div>
+
+  <div class="card">
+    <h2><span>2</span>给主角披上水草</h2>
+    <p>按住水面上的<b>水草</b>，把它<b>拖到主角身上</b>松手。主角立刻变成一丛“水草”，女神一声“加油”，他就纵身跳下。
+      水草没碰到主角就会马上弹回原处，可以再拖。</p>
+    <div class="pair">
+      <div>{picture("drag", "把水草拖到主角身上")}</div>
+      <div>{picture("win", "披着水草的主角吊在绳上弹来弹去，鳄鱼嫌弃地游走了")}</div>
+    </div>
+    <div class="tip">鳄鱼凑过来闻了闻：“草？？”——它可不吃素，只好扫兴地游走了。</div>
+  </div>
+
+  <div class="card">
+    <h2><span>3</span>这些千万别点</h2>
+    <div class="traps">
+      <div>{picture("goddess", "点女神：主角原样跳下，被吊在鳄鱼嘴上方哭")}<b class="no">点女神</b>：她一加油，主角原样跳了下去，吊在鳄鱼嘴上方哭鼻子。</div>
+      <div>{picture("croc", "点鳄鱼：鳄鱼舔嘴，主角吓得逃跑")}<b class="no">点鳄鱼</b>：鳄鱼舔舔嘴，主角吓得掉头就跑，被女神骂胆小鬼。</div>
+      <div>{picture("rope", "点绳子：绳子松开，主角直接掉进鳄鱼嘴里")}<b class="no">点绳子</b>：绳子一松，主角直接掉进了鳄鱼张开的大嘴。</div>
+    </div>
+    <div class="tip">水草披好以后就不用再点女神了，她会自己给主角加油。</div>
+  </div>
+
+  <footer>还是过不去？在游戏里点“提示”按钮，三条提示会一步步告诉你答案。</footer>
+</div>
+</body>
+</html>
+"""
+    with open(os.path.join(ROOT, "data", "Raiders", "22.html"), "w") as fh:
+        fh.write(body)
+
+
 if __name__ == "__main__":
     build()
+    page()
