@@ -229,6 +229,10 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneFlyDuck", "wait 0.5\ndrag arrow to duckRect", 1.5, "tap pause"},
     {"GameSceneFlyDuck", "tap manRect\ntap manRect\ntap manRect", 1.6, "tap pause"},
     {"GameSceneFlyDuck", "wait 8.5", 1, "tap pause"},
+    {"GameSceneTheCourageOfTrial", "drag cao to mipo", 2.2},
+    {"GameSceneTheCourageOfTrial", "tap yubing", 2.5},
+    {"GameSceneTheCourageOfTrial", "tap eyu", 1.8},
+    {"GameSceneTheCourageOfTrial", "tap rode", 1.2},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -23,6 +23,7 @@
 #include "game/level/GameSceneTheGirl.h"
 #include "game/level/GameSceneTryst.h"
 #include "game/level/GameSceneWatermelon.h"
+#include "game/level/GameSceneTheCourageOfTrial.h"
 
 namespace mipo {
 
@@ -57,6 +58,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneWatermelon>(),
         entry<GameSceneMouse>(),
         entry<GameSceneFlyDuck>(),
+        entry<GameSceneTheCourageOfTrial>(),
     };
     return classes;
 }
