@@ -27,10 +27,6 @@ constexpr Ignition IGNITIONS[] = {
 constexpr int BIG_DISPLAY = 103;
 constexpr int BIG_LOVE = 209;
 constexpr int BIG_END = 249;
-
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneFireworksRain::GameSceneFireworksRain() : LevelRef(TAG, levelAssets(TAG, {"flying", "fireworks"})) {}

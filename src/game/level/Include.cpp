@@ -24,6 +24,7 @@
 #include "game/level/GameSceneTheGirl.h"
 #include "game/level/GameSceneTryst.h"
 #include "game/level/GameSceneWatermelon.h"
+#include "game/level/GameSceneTheCourageOfTrial.h"
 
 namespace mipo {
 
@@ -58,6 +59,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneWatermelon>(),
         entry<GameSceneMouse>(),
         entry<GameSceneFlyDuck>(),
+        entry<GameSceneTheCourageOfTrial>(),
         entry<GameSceneFireworksRain>(),
     };
     return classes;
