@@ -13,6 +13,7 @@
 #include "game/level/GameSceneTest.h"
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
+#include "game/level/GameSceneTwoBirds.h"
 
 namespace mipo {
 
@@ -37,6 +38,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneTest>(),
         entry<GameSceneThePit>(),
         entry<GameSceneGuitar>(),
+        entry<GameSceneTwoBirds>(),
     };
     return classes;
 }
