@@ -35,6 +35,7 @@ void GameSceneTwoBirds::onInit() {
     // The guard waits behind the corner building, drawn in front of him and of the goddess.
     police = createMovieClip("police");
     if (police) {
+        police->setName("police");
         police->setPosition(SCENE_WIDTH, boy->y() + 40);
         bg->addChildAt(police, bg->childIndex(girl.get()));
         police->gotoAndStop(0);
@@ -182,6 +183,7 @@ void GameSceneTwoBirds::blamed() {
             playEffect(SPEECH);
             bubble = createDialog("green", "保安大哥，就是那小子一直在这儿撒尿！", 22, false);
             if (bubble) {
+                bubble->setName("bubble");
                 bubble->setPosition(man->x() - man->width() + 30, man->y() - 70);
                 bubble->setTouchable(false);
                 bg->addChild(bubble);
