@@ -58,7 +58,7 @@ TUDOU = (-25, 508)               # the potato's origin (its middle) in the pot
 
 HERO_START = (90, 665)           # the hero's feet: at the start,
 HERO_POT = (30, 600)             # ... beside the pot (end of "walk3"),
-HERO_SPRAY = (200, 642)          # ... in front of the two (end of "walk"),
+HERO_SPRAY = (176, 646)          # ... in front of the two (end of "walk"),
 HERO_WALL = (59, 560)            # ... at the wall (end of "walk2")
 GIRL_HIDE = (722, 712)           # the goddess's feet behind the corner,
 GIRL_END = (578, 712)            # ... and where she stops
@@ -114,8 +114,8 @@ P["g_stand"] = dict(lh=(-30, -92), rh=(30, -92), lf=(-12, 0), rf=(12, 0), face="
 P["g_walkA"] = dict(lh=(-44, -100), rh=(44, -102), lf=(-26, 0), rf=(28, -4), face="happy", tilt=3)
 P["g_walkB"] = dict(lh=(-24, -104), rh=(26, -100), lf=(-8, -8), rf=(12, 0), face="happy", tilt=1)
 P["g_scare"] = dict(lh=(-44, -196), rh=(50, -196), lf=(-20, 0), rf=(20, 0), face="surprised", lift=10)
-P["g_cover"] = dict(lh=(-14, -204), rh=(22, -204), lf=(-12, 0), rf=(12, 0), face="cry")
-P["g_cover2"] = dict(lh=(-12, -200), rh=(24, -206), lf=(-14, 0), rf=(10, -4), face="cry", tilt=-4)
+P["g_cover"] = dict(lh=(-16, -200), rh=(26, -200), lf=(-12, 0), rf=(12, 0), face="cry")
+P["g_cover2"] = dict(lh=(-14, -198), rh=(28, -204), lf=(-14, 0), rf=(10, -4), face="cry", tilt=-4)
 # guard
 P["p_stand"] = dict(lh=(-36, -90), rh=(36, -90), lf=(-15, 0), rf=(15, 0), face="normal")
 P["p_runA"] = dict(lh=(-62, -128), rh=(66, -112), lf=(-46, -14), rf=(44, 0), face="angry", tilt=10)
@@ -175,10 +175,19 @@ def hero(pose, held=None):
     return fig
 
 
+def palm(x, y, rot):
+    fingers = "".join(line(x - 13 + i * 8.5, y - 6, x - 15 + i * 9.5, y - 34 + abs(i - 1.5) * 4, OUT, 12) +
+                      line(x - 13 + i * 8.5, y - 6, x - 15 + i * 9.5, y - 34 + abs(i - 1.5) * 4, SKIN, 6) for i in range(4))
+    thumb = line(x + 16, y + 4, x + 26, y - 8, OUT, 12) + line(x + 16, y + 4, x + 26, y - 8, SKIN, 6)
+    return g(fingers + thumb + ellipse(x, y, 21, 16, SKIN, OUT, 3.5) + path(f"M{x - 10} {y + 2} q10 6 20 0", None, "#e8b99a", 3),
+             transform=f"rotate({rot} {x} {y})")
+
+
 def cover_hands(pose):
+    """Both palms flat over her eyes."""
     lx, ly = P[pose]["lh"]
     rx, ry = P[pose]["rh"]
-    return over("goddess", pose, hand(lx, ly) + hand(rx, ry) + hand(lx + 10, ly + 4) + hand(rx - 8, ry + 4))
+    return over("goddess", pose, palm(lx, ly, -12) + palm(rx, ry, 12))
 
 
 def guard_cap(pose):
@@ -643,11 +652,10 @@ def culprit_clip(who, feet, origin, facing_post_mirror, post_stream, hero_stream
     zap = [k(0, empty=True)]
     for i, f0 in enumerate(range(fr, fr + 24, 4)):
         zap.append(k(f0, f"img_zap{post_stream}{i % 2}", x=-origin[0], y=-origin[1], alpha=1))
-    haha = [k(0, empty=True), k(1, "img_haha", x=feet[0] - origin[0] + (30 if not m else -30), y=feet[1] - origin[1] - 250 * S,
+    # the laugh over each head: the man's to his left, the boy's to his right, clear of each other
+    hx, hy = (-74, -236) if who == "neighbour" else (40, -170)
+    haha = [k(0, empty=True), k(1, "img_haha", x=feet[0] - origin[0] + hx, y=feet[1] - origin[1] + hy,
                                  sx=0.7, sy=0.7, rot=-8, alpha=1, tween="easeOutBack"), k(10, sx=1, sy=1), k(40, empty=True)]
-    if who == "kid":
-        haha[1]["x"] = round(feet[0] - origin[0] - 10, 2)
-        haha[1]["y"] = round(feet[1] - origin[1] - 190, 2)
     return {"labels": labels, "frameCount": end + 1,
             "layers": [{"name": "body", "keys": body}, {"name": "pee", "keys": pee}, {"name": "zap", "keys": zap},
                        {"name": "haha", "keys": haha}]}
@@ -661,8 +669,8 @@ def girl_clip():
     body.append(at("img_girlScare", 61, GIRL_END, o, True))
     body += alternate([], 62, 40, ["img_girlCover", "img_girlCover2"], GIRL_END, o, True, every=10, shake=2)
     body.append(k(101))
-    shout = [k(0, empty=True), k(61, "img_scream", x=GIRL_END[0] - o[0] - 70, y=GIRL_END[1] - o[1] - 250 * S, sx=1, sy=1, rot=0, alpha=1),
-             k(62, "img_stye", x=GIRL_END[0] - o[0] - 8, y=GIRL_END[1] - o[1] - 236 * S, sx=1, sy=1, rot=0, alpha=1)]
+    shout = [k(0, empty=True), k(61, "img_scream", x=GIRL_END[0] - o[0] - 10, y=GIRL_END[1] - o[1] - 300 * S, sx=1, sy=1, rot=0, alpha=1),
+             k(62, "img_stye", x=GIRL_END[0] - o[0] - 46, y=GIRL_END[1] - o[1] - 236 * S, sx=1, sy=1, rot=0, alpha=1)]
     for i, fr in enumerate(range(72, 102, 10)):
         shout.append(k(fr, y=GIRL_END[1] - o[1] - 236 * S - (6 if i % 2 == 0 else 0)))
     return {"loop": True, "labels": {"walk": 1, "scare": 61, "zheyan": 62}, "frameCount": 102,
