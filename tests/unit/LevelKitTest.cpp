@@ -190,6 +190,11 @@ const MidRoute MID_ROUTES[] = {
     {"GameScenePiano", "tap jianpan", 2.5},
     {"GameScenePiano", "tap kuzi\ntap kuzi", 5},
     {"GameScenePiano", "tap kuzi\ntap kuzi\nwait 2\ntap kuzi", 1.5},
+    {"GameSceneTwoBirds", "tap man", 1, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "tap tumbo", 4, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "drag tudou by 0 -60", 0.3, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "drag tudou by 0 -60\nwait 2\ntap light", 1, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "wait 5", 2, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
