@@ -238,6 +238,11 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneFireworksRain", "tap ff3", 4.4},
     {"GameSceneFireworksRain", "drag ff1 to ff2\ndrag ff3 to ff2", 0.4},
     {"GameSceneFireworksRain", "drag ff1 to ff2\ndrag ff3 to ff2\nwait 1\ntap bigFF", 5},
+    {"GameSceneTwoBirds", "tap man", 1, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "tap tumbo", 4, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "drag tudou by 0 -60", 0.3, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "drag tudou by 0 -60\nwait 2\ntap light", 1, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "wait 5", 2, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -25,6 +25,7 @@
 #include "game/level/GameSceneTryst.h"
 #include "game/level/GameSceneWatermelon.h"
 #include "game/level/GameSceneTheCourageOfTrial.h"
+#include "game/level/GameSceneTwoBirds.h"
 
 namespace mipo {
 
@@ -61,6 +62,7 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneFlyDuck>(),
         entry<GameSceneTheCourageOfTrial>(),
         entry<GameSceneFireworksRain>(),
+        entry<GameSceneTwoBirds>(),
     };
     return classes;
 }
