@@ -154,6 +154,8 @@ void LevelRef::loadCommonSounds() {
 void LevelRef::gameInit() {
     if (_built) return;
     _built = true;
+    // A seeded run draws the same for this level however it was reached.
+    engine::reseedRandomFor(levelTag());
     onInit();
     addEventListener(engine::EventType::ENTER_FRAME, [this](engine::Event&) {
         if (clock().timeScale() != 0 && parent() && isOnStage()) onFrame();
