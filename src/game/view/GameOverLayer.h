@@ -14,7 +14,7 @@ public:
 
 private:
     void onTriggered(const std::string& name);
-    void centreButtonRow(const engine::DisplayObject* hidden);
+    void centreButtonRow(const engine::DisplayObject* share);
     std::string _message, _tag;
     engine::DisplayObjectPtr main;
 };
