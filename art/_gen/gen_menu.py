@@ -184,6 +184,10 @@ def more_symbols(syms, cur, home, wid, sheets):
                  g(heart(0, 0, 40, "#ff6b6b", OUT, 4), transform="translate(0 -80)"),
                  path("M-4 -116 L8 -96 L-6 -80 L6 -60", None, OUT, 5)]
     pan.image("img_failHead", fail_head, (-255, -135, 255, 45))
+    gain = [rect(-80, -24, 160, 48, 24, "#fff3c4", OUT, 4), g(ui.ico_coin(20), transform="translate(-50 0)")]
+    pan.image("img_goldGain", gain, (-83, -27, 83, 27))
+    syms["spr_goldGain"] = {"children": [child("img_goldGain"),
+                                         textfield("amount", -28, -22, 100, 44, 30, "+10", "#e8812b", "center", "center", True)]}
     row = 400
     syms["spr_win"] = {"children": [
         tex("tex_winPanel"), child("img_winHead", 360, 40),

@@ -44,6 +44,7 @@ public:
     static constexpr int SW = 500;
     static constexpr int SH = 350;
     static constexpr int LOSS_ADVERT_PERIOD = 3;
+    static constexpr int FIRST_CLEAR_GOLD = 10;
     static int pauseTimes;
 
     // The tag, then the asset paths (see levelAssets for the usual list).
@@ -268,6 +269,7 @@ protected:
     bool _pause = false, _isReset = false, _isLock = false;
     std::string _gameState;
     std::string _gameMessage;
+    int _goldEarned = 0;  // gold this win gave (a first clear), shown on the result panel
 
 private:
     struct ScriptRecord {

@@ -93,3 +93,26 @@ TEST_F(ResultScreens, ResultButtonRowsAreCentredOnThePanel) {
         EXPECT_NEAR((left + right) / 2, panel.x + panel.width / 2, 1.5) << c.tag << " at " << c.w << "x" << c.h;
     }
 }
+
+// A first clear shows the gold it earned on the win panel; a second clear of
+// the same level, which earns nothing, shows no gold.
+TEST_F(ResultScreens, FirstClearShowsTheGoldItEarned) {
+    bootToTitle();
+    struct Case { bool shown; int gold; } cases[] = {{true, 110}, {false, 110}};
+    for (auto c : cases) {
+        lines.clear();
+        Game::startGame("GameSceneFallInLove");
+        ASSERT_TRUE(until("level GameSceneFallInLove", 20));
+        frames(30);
+        Game::currentLevel()->gameWin("");
+        ASSERT_TRUE(until("result gameWin", 10));
+        frames(120);
+        auto chip = findByName(Game::root(), "goldGain");
+        EXPECT_EQ(chip != nullptr, c.shown);
+        if (chip) {
+            EXPECT_EQ(chip->scaleX(), 1);
+            EXPECT_EQ(text("amount"), "+10");
+        }
+        EXPECT_EQ(Game::readInt("gold"), c.gold);
+    }
+}

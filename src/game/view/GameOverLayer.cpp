@@ -18,7 +18,12 @@ namespace mipo {
 
 int GameOverLayer::backToSelectTimes = 0;
 
-GameOverLayer::GameOverLayer(std::string message, std::string tag) : _message(std::move(message)), _tag(std::move(tag)) {
+namespace {
+constexpr double GOLD_Y = 290;  // the gold chip's centre on the panel, between the caption and the buttons
+}
+
+GameOverLayer::GameOverLayer(std::string message, std::string tag, int gold)
+    : _message(std::move(message)), _tag(std::move(tag)), _gold(gold) {
     if (auto s = Game::assets().sound(_tag == "gameOver" ? "over" : "win")) {
         auto ch = engine::Engine::current().mixer().play(s, 0, 1);
         Game::applyEffectSoundConfig(ch.get());
@@ -54,7 +59,26 @@ void GameOverLayer::onInit() {
         shareBtn->setVisible(MipoSDKConfig::getOnlineString("open_share", "false") == "true");
         centreButtonRow(shareBtn.get());
     }
+    showGold();
     if (_tag == "gameOver" && !Game::readBoolean("isAllPass")) Game::save("lossTimes", Game::saturatingAdd(Game::readInt("lossTimes"), 1, 0));
+}
+
+// "+N" with a coin, under the caption, popping in once the panel has landed.
+void GameOverLayer::showGold() {
+    if (_gold <= 0 || !main) return;
+    auto chip = Game::assets().bundle("CommonMenu") ? Game::assets().bundle("CommonMenu")->create("spr_goldGain") : nullptr;
+    auto* panel = dynamic_cast<engine::Container*>(main.get());
+    if (!chip || !panel) return;
+    chip->setName("goldGain");
+    chip->setTouchable(false);
+    if (auto t = findAs<engine::TextField>(chip.get(), "amount")) t->setText("+" + std::to_string(_gold));
+    engine::Rect b = main->boundsIn(main.get());
+    chip->setPosition(b.x + b.width / 2, GOLD_Y);
+    chip->setScale(0);
+    panel->addChild(chip);
+    setTimeout(0.9, [this, weak = std::weak_ptr<engine::DisplayObject>(chip)] {
+        if (auto c = weak.lock()) animate(c, 0.35, {{"scale", 1}}, "easeOutBack");
+    });
 }
 
 // The shown buttons of the share button's row, as one group, are centred on
