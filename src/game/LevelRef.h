@@ -149,6 +149,10 @@ public:
     std::shared_ptr<NameTips> getNameTips(const DisplayObject* display) const;
 
     // --- level kit: routes, parts, taps and drops ---
+    // Creates the scene sprite by linkage name and adds it to the level; with
+    // pivotY, its pivot goes to its horizontal centre at that fraction of its
+    // height (0 top, 0.5 middle, 1 bottom). Null (with an art error) without it.
+    std::shared_ptr<engine::Sprite> addScene(const std::string& linkage, std::optional<double> pivotY = std::nullopt);
     // A route has begun; the tap table and the drop drags ignore the player from then on.
     bool isOver = false;
     // A new route owned by the level (for sequences that are not a route of

@@ -10,6 +10,18 @@
 
 namespace mipo {
 
+std::shared_ptr<engine::Sprite> LevelRef::addScene(const std::string& linkage, std::optional<double> pivotY) {
+    auto scene = createSprite(linkage);
+    if (!scene) return nullptr;
+    addChild(scene);
+    if (pivotY) {
+        engine::Rect b = scene->boundsIn(scene.get());
+        scene->setPivotX(b.x + b.width / 2);
+        scene->setPivotY(b.y + *pivotY * b.height);
+    }
+    return scene;
+}
+
 Route& LevelRef::route() {
     _routes.push_back(std::make_shared<Route>(this, false));
     return *_routes.back();

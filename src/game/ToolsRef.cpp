@@ -114,6 +114,10 @@ void ToolsRef::align(DisplayObject* obj, std::optional<double> left, std::option
     obj->setPosition(p.x, p.y);
 }
 
+void ToolsRef::drop(const DisplayObjectPtr& obj) {
+    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
+}
+
 void ToolsRef::setZIndex(DisplayObject* obj, int i) {
     if (obj && obj->parent()) obj->parent()->setChildIndex(obj, i);
 }

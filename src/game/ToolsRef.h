@@ -60,6 +60,8 @@ public:
                std::optional<double> right = std::nullopt, std::optional<double> top = std::nullopt,
                std::optional<double> bottom = std::nullopt, std::optional<double> centerX = 0.0,
                std::optional<double> centerY = 0.0);
+    // Takes obj off its parent and disposes it (a speech bubble, a burst).
+    static void drop(const DisplayObjectPtr& obj);
     static void setZIndex(DisplayObject* obj, int i);
     static int getZIndex(const DisplayObject* obj);
 

@@ -260,6 +260,23 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTryst", "tap men", 2.5},
     {"GameSceneTryst", "tap hua", 1},
     {"GameSceneTryst", "drag toufa by 0 480 in 0.5", 2.5},
+    {"GameSceneSkyWheel", "wait 15.5\ntap b1\nwait 2.2\ntap b1", 2},
+    {"GameSceneSkyWheel", "wait 75", 1},
+    {"GameSceneWatermelon", "tap kuzi", 3},
+    {"GameSceneWatermelon", "frames 70\ntap beach", 1},
+    {"GameSceneWatermelon", "frames 10\ntap beach", 1.5},
+    {"GameSceneWatermelon", "frames 28\ntap beach", 3},
+    {"GameSceneMouse", "tap bingxiang\ndrag shupian to pingzi", 1.5},
+    {"GameSceneMouse", "tap bingxiang\ndrag shupian to tumbo", 4},
+    {"GameSceneMouse", "tap tong", 2.5},
+    {"GameSceneMouse", "tap dog", 1.5},
+    {"GameSceneFlyDuck", "wait 0.5\ndrag arrow to duckRect", 1.5, "tap pause"},
+    {"GameSceneFlyDuck", "tap manRect\ntap manRect\ntap manRect", 1.6, "tap pause"},
+    {"GameSceneFlyDuck", "wait 8.5", 1, "tap pause"},
+    {"GameSceneTheCourageOfTrial", "drag cao to mipo", 2.2},
+    {"GameSceneTheCourageOfTrial", "tap yubing", 2.5},
+    {"GameSceneTheCourageOfTrial", "tap eyu", 1.8},
+    {"GameSceneTheCourageOfTrial", "tap rode", 1.2},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

@@ -6,9 +6,6 @@ namespace {
 const char* TAG = "GameSceneBear";
 constexpr int FRONT = 1000;  // a child index past the last: the top of the scene
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 
 void moveBy(engine::DisplayObject* obj, double dx, double dy) { obj->setPosition(obj->x() + dx, obj->y() + dy); }
 }  // namespace
@@ -23,12 +20,8 @@ void GameSceneBear::onInit() {
     bubble = nullptr;
     swarmSound = -1;
     if (auto bg = createYellowBg()) setChildIndex(bg.get(), 0);
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 0.5);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y + b.height / 2);
     align(spr_game.get());
 
     if (!bindParts(spr_game.get(), {{"tumbo", tumbo}, {"girl", girl}, {"xiong", xiong}, {"bee", bee}, {"bee2", bee2},

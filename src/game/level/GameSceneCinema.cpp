@@ -17,9 +17,6 @@ constexpr double TAP_DISTANCE = 10;
 // A figure being dragged is drawn above the rest of the scene.
 constexpr int DRAG_DEPTH = 99;
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 
 const char* ticketLine(int film) {
     switch (film) {
@@ -44,12 +41,8 @@ void GameSceneCinema::onInit() {
         bg->setPosition(st.stageWidth() / 2, st.stageHeight() / 2);
         if (r.width > 0 && r.height > 0) bg->setScale(std::max({1.0, st.stageWidth() / r.width, st.stageHeight() / r.height}));
     }
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 0.0);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y);
     align(spr_game.get(), std::nullopt, std::nullopt, 65.0);
 
     if (!bindParts(spr_game.get(), {{"man", man}, {"girl", girl}, {"door", door}, {"laowang", laowang},

@@ -18,9 +18,6 @@ constexpr double DRAGON_EAT_X = 304;
 // The goddess takes the axe on a strip in the middle of her cage.
 constexpr double GIRL_STRIP_X = 60, GIRL_STRIP_W = 25;
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneDragonQuest::GameSceneDragonQuest()
@@ -28,12 +25,8 @@ GameSceneDragonQuest::GameSceneDragonQuest()
 
 void GameSceneDragonQuest::onInit() {
     createGreenBg();
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 1.0);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y + b.height);
     align(spr_game.get(), std::nullopt, std::nullopt, std::nullopt, 0.0);
 
     if (!bindParts(spr_game.get(), {{"man", man}, {"monster", monster}, {"girl", girl}, {"box", box},

@@ -4,10 +4,6 @@ namespace mipo {
 
 namespace {
 const char* TAG = "GameSceneFallInLove";
-
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneFallInLove::GameSceneFallInLove()
@@ -15,12 +11,8 @@ GameSceneFallInLove::GameSceneFallInLove()
 
 void GameSceneFallInLove::onInit() {
     createYellowBg();
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 1.0);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y + b.height);
     align(spr_game.get(), std::nullopt, std::nullopt, std::nullopt, 0.0);
 
     if (!bindParts(spr_game.get(), {{"man", man}, {"girl", girl}, {"boy", boy}, {"bigMan", bigMan},

@@ -12,9 +12,6 @@ constexpr double PROBE_X = 74, PROBE_Y = 49, PROBE_SIZE = 35;
 // Touch movements are summed in floating point; this much is noise, not distance.
 constexpr double SWIPE_NOISE = 1e-6;
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneGuitar::GameSceneGuitar()
@@ -28,12 +25,8 @@ void GameSceneGuitar::onInit() {
     glow = nullptr;
 
     createGreenBg();
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 0.0);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y);
     align(spr_game.get(), std::nullopt, std::nullopt, 85.0, std::nullopt, 0.0);
 
     if (!bindParts(spr_game.get(), {{"man", man}, {"girl", girl}, {"laowang", laowang}, {"boy", boy},

@@ -17,9 +17,6 @@ const char* FLATTENED = "扁得能直接贴墙当海报了！";
 const char* MUSTARD = "今天是我的芥末日！";
 const char* SNATCHED = "虎口夺食，真香！";
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneHuKouDuoShi::GameSceneHuKouDuoShi()
@@ -27,9 +24,8 @@ GameSceneHuKouDuoShi::GameSceneHuKouDuoShi()
 
 void GameSceneHuKouDuoShi::onInit() {
     createGreenBg();
-    _game = createSprite("spr_gameScene");
+    _game = addScene("spr_gameScene");
     if (!_game) return;
-    addChild(_game);
     align(_game.get());
 
     if (!bindParts(_game.get(), {{"cg", cg}, {"mipo", mipo}, {"bing", bing}, {"luyiba", luyiba},

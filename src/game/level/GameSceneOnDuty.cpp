@@ -14,12 +14,8 @@ GameSceneOnDuty::GameSceneOnDuty()
 
 void GameSceneOnDuty::onInit() {
     createYellowBg();
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 0.5);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y + b.height / 2);
     align(spr_game.get(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0.0, -30.0);
 
     if (!bindParts(spr_game.get(), {{"tumbo", tumbo}, {"xiaoMM", girl}, {"yangwei", yangwei}, {"tong", tong},

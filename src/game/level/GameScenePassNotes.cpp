@@ -5,9 +5,6 @@ namespace mipo {
 namespace {
 const char* TAG = "GameScenePassNotes";
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 
 constexpr double VEIL_W = 1920;  // the backdrop's width
 
@@ -18,9 +15,8 @@ GameScenePassNotes::GameScenePassNotes() : LevelRef(TAG, levelAssets(TAG, {"shux
 
 void GameScenePassNotes::onInit() {
     createYellowBg();
-    _game = createSprite("spr_gameScene");
+    _game = addScene("spr_gameScene");
     if (!_game) return;
-    addChild(_game);
     align(_game.get());
     setContainerTouchGroup(_game.get());
     setContainerIsNullTouch(_game.get());

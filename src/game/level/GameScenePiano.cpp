@@ -15,12 +15,8 @@ void GameScenePiano::onInit() {
     noiseId = 0;
     waiting.reset();
     createYellowBg();
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 0.5);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y + b.height / 2);
     // The art puts the stage 550 units below the scene's middle.
     align(spr_game.get(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0.0, -550.0);
 

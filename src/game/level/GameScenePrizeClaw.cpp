@@ -17,9 +17,6 @@ const char* gameOverString3 = "哎呀，缩头乌龟！";
 const char* gameOverString4 = "这技术，简直太“鸟”了！";
 const char* gameWinString = "娃娃机杀手，老板都哭了！";
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameScenePrizeClaw::GameScenePrizeClaw()
@@ -27,9 +24,8 @@ GameScenePrizeClaw::GameScenePrizeClaw()
 
 void GameScenePrizeClaw::onInit() {
     createGreenBg();
-    _game = createSprite("spr_gameScene");
+    _game = addScene("spr_gameScene");
     if (!_game) return;
-    addChild(_game);
     align(_game.get());
     setContainerTouchGroup(_game.get());
     setContainerIsNullTouch(_game.get());

@@ -12,9 +12,6 @@ namespace {
 const char* TAG = "GameSceneRowing";
 constexpr double LEAK_RESHOW = 2;  // a released leak sprays again after this long
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneRowing::GameSceneRowing()
@@ -30,12 +27,8 @@ void GameSceneRowing::onInit() {
         bg->setScale(std::max({1.0, Game::stage().stageWidth() / w, Game::stage().stageHeight() / h}));
         align(bg.get());
     }
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 0.5);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y + b.height / 2);
     align(spr_game.get(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 20.0, 50.0);
 
     if (!bindParts(spr_game.get(), {{"tb", tumbo}, {"girl", girl}, {"dragon", dragon}, {"jiang", jiang},

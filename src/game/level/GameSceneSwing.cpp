@@ -10,9 +10,6 @@ const char* TAG = "GameSceneSwing";
 constexpr double SCENE_LEFT = 140;  // the scene's middle lies this far left of the screen's
 constexpr int FRONT = 100;          // a child index past the last: the top of the scene
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneSwing::GameSceneSwing()
@@ -21,12 +18,8 @@ GameSceneSwing::GameSceneSwing()
 void GameSceneSwing::onInit() {
     isHere = false;
     createGreenBg();
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 0.5);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y + b.height / 2);
     align(spr_game.get(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, -SCENE_LEFT, 0.0);
     setContainerTouchGroup(spr_game.get());
     setContainerIsNullTouch(spr_game.get());

@@ -10,9 +10,6 @@ const char* TAG = "GameSceneTheGirl";
 constexpr double SCENE_WIDTH = 605;
 constexpr int FRONT = 100;  // a child index past the last: the top of the scene
 
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneTheGirl::GameSceneTheGirl()

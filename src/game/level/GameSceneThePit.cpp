@@ -15,9 +15,8 @@ GameSceneThePit::GameSceneThePit() : LevelRef(TAG, levelAssets(TAG, {"xiayu", "w
 
 void GameSceneThePit::onInit() {
     createYellowBg();
-    _game = createSprite("spr_gameScene");
+    _game = addScene("spr_gameScene");
     if (!_game) return;
-    addChild(_game);
     align(_game.get());
     setContainerTouchGroup(_game.get());
     setContainerIsNullTouch(_game.get());

@@ -4,10 +4,6 @@ namespace mipo {
 
 namespace {
 const char* TAG = "GameSceneTryst";
-
-void drop(const engine::DisplayObjectPtr& obj) {
-    if (obj && obj->parent()) obj->parent()->removeChild(obj.get(), true);
-}
 }  // namespace
 
 GameSceneTryst::GameSceneTryst()
@@ -27,12 +23,8 @@ void GameSceneTryst::onInit() {
     bubble = nullptr;
 
     createYellowBg();
-    spr_game = createSprite("spr_game");
+    spr_game = addScene("spr_game", 0.5);
     if (!spr_game) return;
-    addChild(spr_game);
-    engine::Rect b = spr_game->boundsIn(spr_game.get());
-    spr_game->setPivotX(b.x + b.width / 2);
-    spr_game->setPivotY(b.y + b.height / 2);
     align(spr_game.get());
 
     if (!bindParts(spr_game.get(), {{"tumbo", tumbo}, {"girl", girl}, {"hua", hua}, {"feng", feng},

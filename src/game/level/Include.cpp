@@ -5,12 +5,15 @@
 #include "game/level/GameSceneBear.h"
 #include "game/level/GameSceneCinema.h"
 #include "game/level/GameSceneFallInLove.h"
+#include "game/level/GameSceneFlyDuck.h"
 #include "game/level/GameSceneGift.h"
 #include "game/level/GameSceneOnDuty.h"
 #include "game/level/GameSceneGuitar.h"
 #include "game/level/GameScenePrizeClaw.h"
 #include "game/level/GameSceneHuKouDuoShi.h"
+#include "game/level/GameSceneMouse.h"
 #include "game/level/GameSceneRowing.h"
+#include "game/level/GameSceneSkyWheel.h"
 #include "game/level/GameSceneTakePhoto.h"
 #include "game/level/GameScenePassNotes.h"
 #include "game/level/GameScenePiano.h"
@@ -19,6 +22,8 @@
 #include "game/level/GameSceneThePit.h"
 #include "game/level/GameSceneTheGirl.h"
 #include "game/level/GameSceneTryst.h"
+#include "game/level/GameSceneWatermelon.h"
+#include "game/level/GameSceneTheCourageOfTrial.h"
 
 namespace mipo {
 
@@ -49,6 +54,11 @@ const std::vector<Include::Entry>& Include::CLASS() {
         entry<GameSceneSwing>(),
         entry<GameSceneHuKouDuoShi>(),
         entry<GameSceneTryst>(),
+        entry<GameSceneSkyWheel>(),
+        entry<GameSceneWatermelon>(),
+        entry<GameSceneMouse>(),
+        entry<GameSceneFlyDuck>(),
+        entry<GameSceneTheCourageOfTrial>(),
     };
     return classes;
 }
