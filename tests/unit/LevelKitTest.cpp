@@ -289,6 +289,8 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneTwoBirds", "wait 5", 2, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
 };
 
+void PrintTo(const MidRoute& r, std::ostream* os) { *os << r.level << ": " << r.begin; }
+
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};
 
 TEST_P(RestartMidRoute, LeavesNothingOfTheOldRoute) {
@@ -321,4 +323,7 @@ TEST_P(RestartMidRoute, LeavesNothingOfTheOldRoute) {
     EXPECT_EQ(rc, 0) << c.level << " / " << c.begin << "\n" << printed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RestartMidRoute, ::testing::ValuesIn(MID_ROUTES));
+INSTANTIATE_TEST_SUITE_P(Levels, RestartMidRoute, ::testing::ValuesIn(MID_ROUTES),
+                         [](const ::testing::TestParamInfo<MidRoute>& info) {
+                             return std::string(info.param.level) + "_" + std::to_string(info.index);
+                         });
