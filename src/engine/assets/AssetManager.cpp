@@ -306,6 +306,7 @@ void AssetManager::restoreTextures(SDL_Renderer* renderer) {
         if (t) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             src->replace(t, s->w, s->h);
+            src->noteOpacity(s);
         }
         SDL_FreeSurface(s);
     }
