@@ -4,11 +4,17 @@
 // frame on the title screen and the wall time from start to the title.
 //
 //   build/bench/mipo-bench [SPRITES] [FRAMES]
+//   build/bench/mipo-bench frames [FRAMES]
+//
+// The frames mode plays level 1 headless on SDL's software renderer at
+// 1280x720 and 1920x1080 and times whole frames (logic, then drawing when
+// something changed, as a window does): median and 99th percentile.
 //
 // The last line is "engine/raw ratio R" (engine sprites per second over raw
 // sprites per second; 1 means the display list costs nothing extra).
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +24,8 @@
 #include <vector>
 
 #include "app/App.h"
+#include "game/Game.h"
+#include "log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/display/Image.h"
@@ -142,12 +150,88 @@ mipo::app::Options headless() {
     return o;
 }
 
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+// Real frames of level 1 (after its opening has played) at one output size:
+// each frame is a logic step and, when anything changed, a software redraw.
+struct FrameCost {
+    double median, p99, wholeMedian;
+    int drawn, partial;
+    long long differing;  // pixels where the frames drawn differ from a full redraw (sampled)
+};
+
+std::vector<std::uint32_t> readScreen(engine::Engine& eng, int w, int h) {
+    std::vector<std::uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_RenderReadPixels(eng.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+    return px;
+}
+
+FrameCost levelFrames(int w, int h, int frames) {
+    auto o = headless();
+    o.width = w;
+    o.height = h;
+    mipo::app::App app(o);
+    bool level = false;
+    app.setEventSink([&](long long, const std::string& l) { level = level || l.rfind("level GameSceneFallInLove", 0) == 0; });
+    app.boot();
+    mipo::setQuietConsole(true);
+    for (int i = 0; i < 3000 && mipo::Game::lastScreen().empty(); ++i) app.frame();
+    mipo::Game::startGame("GameSceneFallInLove");
+    for (int i = 0; i < 3000 && !level; ++i) app.frame();
+    for (int i = 0; i < 300; ++i) app.frame();  // the level's opening
+    auto& eng = app.engine();
+    eng.render(true);
+    std::vector<double> t;
+    int drawn = 0, partial = 0;
+    long long differing = 0;
+    for (int i = 0; i < frames; ++i) {
+        auto a = Clock::now();
+        app.frame();
+        bool d = eng.render();
+        t.push_back(seconds(a, Clock::now()));
+        drawn += d ? 1 : 0;
+        partial += d && eng.lastRenderWasPartial() ? 1 : 0;
+        // Every 30th frame: what was drawn against a full redraw of it.
+        if (i % 30 == 29) {
+            auto shown = readScreen(eng, w, h);
+            eng.render(true);
+            auto full = readScreen(eng, w, h);
+            for (size_t k = 0; k < shown.size(); ++k) differing += shown[k] != full[k] ? 1 : 0;
+        }
+    }
+    // The same frames drawn whole every time.
+    std::vector<double> whole;
+    for (int i = 0; i < frames / 2; ++i) {
+        auto a = Clock::now();
+        app.frame();
+        eng.render(true);
+        whole.push_back(seconds(a, Clock::now()));
+    }
+    return {percentile(t, 0.5), percentile(t, 0.99), percentile(whole, 0.5), drawn, partial, differing};
+}
+
+int framesMode(int frames) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        FrameCost c = levelFrames(w, h, frames);
+        std::printf("level-1 frame %dx%d, software renderer: median %.2f ms, p99 %.2f ms (%d of %d frames drawn, %d "
+                    "in part; %lld pixels differ from a full redraw); drawn whole: median %.2f ms\n",
+                    w, h, c.median * 1e3, c.p99 * 1e3, c.drawn, frames, c.partial, c.differing, c.wholeMedian * 1e3);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::setLogSink([](const std::string&) {});
+    if (argc > 1 && std::string(argv[1]) == "frames") return framesMode(argc > 2 ? std::max(1, std::atoi(argv[2])) : 600);
     int sprites = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 120;
 

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetManager.h"
 
+#include "engine/assets/PngDecode.h"
 #include "engine/core/FileRead.h"
 
 #include <SDL.h>
@@ -30,6 +31,11 @@ std::string extensionOf(const std::string& path) {
 }
 bool isRemote(const std::string& p) { return p.rfind("http://", 0) == 0 || p.rfind("https://", 0) == 0; }
 }  // namespace
+
+SDL_Surface* AssetManager::decodePicture(const std::vector<std::uint8_t>& bytes) {
+    if (SDL_Surface* s = decodePngFast(bytes.data(), bytes.size())) return s;
+    return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+}
 
 AssetManager::AssetManager(fs::path dataRoot, SDL_Renderer* renderer, SoundMixer* mixer)
     : _root(std::move(dataRoot)), _renderer(renderer), _mixer(mixer) {}
@@ -135,8 +141,7 @@ std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path
             return nullptr;
         }
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    SDL_Surface* s = decodePicture(bytes);
     if (!s) {
         fail(path, std::string("not a readable picture: ") + IMG_GetError());
         return nullptr;
@@ -300,12 +305,13 @@ void AssetManager::restoreTextures(SDL_Renderer* renderer) {
         auto src = weak.lock();
         std::vector<std::uint8_t> bytes;
         if (!src || !readFile(path, bytes)) continue;
-        SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        SDL_Surface* s = decodePicture(bytes);
         if (!s) continue;
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
         if (t) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             src->replace(t, s->w, s->h);
+            src->noteOpacity(s);
         }
         SDL_FreeSurface(s);
     }

@@ -10,6 +10,7 @@
 #include "engine/assets/Bundle.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 namespace pugi {
 class xml_document;
 }
@@ -27,6 +28,9 @@ inline constexpr std::uint32_t MAX_TEXTURE_SIDE = 8192;
 
 class AssetManager {
 public:
+    // A picture file's pixels: PNG by the fast decoder when it can, else by
+    // SDL_image. Null when unreadable; the surface is the caller's.
+    static SDL_Surface* decodePicture(const std::vector<std::uint8_t>& bytes);
     using Progress = std::function<void(double)>;
 
     AssetManager(std::filesystem::path dataRoot, SDL_Renderer* renderer, SoundMixer* mixer);

@@ -9,6 +9,7 @@
 #include "engine/anim/Clock.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Filters.h"
 #include "engine/render/RenderContext.h"
 #include "engine/text/FontLibrary.h"
 
@@ -16,6 +17,11 @@ namespace engine {
 
 namespace {
 Engine* gCurrent = nullptr;
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
 }
 
 Engine& Engine::current() { return *gCurrent; }
@@ -65,7 +71,11 @@ Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
         _offscreen = SDL_CreateRGBSurfaceWithFormat(0, _cfg.deviceWidth, _cfg.deviceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         if (_offscreen) _renderer = SDL_CreateSoftwareRenderer(_offscreen);
     }
-    if (_renderer) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (_renderer) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
 
     auto sink = [](const std::string& s) { logLine(s); };
     _mixer = _cfg.headless ? SoundMixer::createHeadless(sink) : SoundMixer::createSdl(sink);
@@ -87,6 +97,7 @@ Engine::~Engine() {
     _touches.reset();
     _stage.reset();
     _assets.reset();
+    _scaled.clear();
     if (_mixer) _mixer->stopAll();
     _mixer.reset();
     FontLibrary::instance().closeAll();
@@ -133,6 +144,55 @@ Point Engine::outputToStage(double px, double py) const {
     return {(px - ox) / s, (py - oy) / s};
 }
 
+namespace {
+constexpr int MAX_DIRTY_RECTS = 8;
+
+void addDirty(std::vector<SDL_Rect>& rects, SDL_Rect r, const SDL_Rect& screen) {
+    if (!SDL_IntersectRect(&r, &screen, &r)) return;
+    // Rectangles that overlap are drawn as one.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            if (SDL_HasIntersection(&rects[i], &r)) {
+                SDL_UnionRect(&rects[i], &r, &r);
+                rects.erase(rects.begin() + static_cast<long>(i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    rects.push_back(r);
+    if (rects.size() > MAX_DIRTY_RECTS) {
+        SDL_Rect all = rects[0];
+        for (auto& k : rects) SDL_UnionRect(&all, &k, &all);
+        rects.assign(1, all);
+    }
+}
+
+// The regions where two frames' quads differ: the quads that differ after
+// the common head and tail of the two lists, where they were and where they are.
+std::vector<SDL_Rect> changedRegions(const std::vector<RenderContext::Quad>& was,
+                                     const std::vector<RenderContext::Quad>& now, const SDL_Rect& screen) {
+    size_t head = 0, n = std::min(was.size(), now.size());
+    while (head < n && was[head] == now[head]) ++head;
+    size_t tail = 0;
+    while (tail < n - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
+    std::vector<SDL_Rect> rects;
+    size_t wasEnd = was.size() - tail, nowEnd = now.size() - tail;
+    if (wasEnd - head == nowEnd - head) {
+        for (size_t i = head; i < wasEnd; ++i)
+            if (!(was[i] == now[i])) {
+                addDirty(rects, was[i].box, screen);
+                addDirty(rects, now[i].box, screen);
+            }
+    } else {
+        for (size_t i = head; i < wasEnd; ++i) addDirty(rects, was[i].box, screen);
+        for (size_t i = head; i < nowEnd; ++i) addDirty(rects, now[i].box, screen);
+    }
+    return rects;
+}
+}  // namespace
+
 bool Engine::render(bool force) {
     if (!_renderer) return false;
     if (!force && !DisplayObject::renderDirty()) return false;
@@ -141,25 +201,69 @@ bool Engine::render(bool force) {
     outputSize(w, h);
     double s = outputScale();
     double ox = (w - _stage->stageWidth() * s) / 2, oy = (h - _stage->stageHeight() * s) / 2;
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
     Matrix root{s, 0, 0, s, ox, oy};
     // Nothing outside the stage is drawn: the bars of a window of another
     // shape stay clear of parked curtains and other off-stage art.
     SDL_Rect clip{static_cast<int>(std::floor(ox)), static_cast<int>(std::floor(oy)),
                   static_cast<int>(std::ceil(_stage->stageWidth() * s)), static_cast<int>(std::ceil(_stage->stageHeight() * s))};
-    SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_Rect whole{0, 0, w, h};
+    SDL_Rect screen;
+    if (!SDL_IntersectRect(&clip, &whole, &screen)) screen = {0, 0, 0, 0};
+    bool screenWhole = contains(clip, whole);
+    // A filter draws as it goes, so its frame is drawn whole.
+    bool partialAllowed = _software && !force && _shownValid && _shownW == w && _shownH == h && filterCount() == 0;
+    _lastPartial = false;
     {
-        RenderContext ctx(_renderer);
+        RenderContext ctx(_renderer, _software ? &_scaled : nullptr, clip, screenWhole);
+        if (!partialAllowed) {
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(_renderer);
+            SDL_RenderSetClipRect(_renderer, &clip);
+        }
         ctx.drawSolid(root, {0, 0, _stage->stageWidth(), _stage->stageHeight()}, Color::fromRgb(_stage->color()));
         _stage->render(ctx, root, 1.0);
         double ns = std::min(static_cast<double>(w) / _cfg.deviceWidth, static_cast<double>(h) / _cfg.deviceHeight);
         Matrix native{ns, 0, 0, ns, (w - _cfg.deviceWidth * ns) / 2, (h - _cfg.deviceHeight * ns) / 2};
         _native->render(ctx, native, 1.0);
-        ctx.flush();
+        std::vector<RenderContext::Quad> quads = ctx.takeQuads();
+        bool drawn = false;
+        if (partialAllowed) {
+            std::vector<SDL_Rect> dirty = changedRegions(_shown, quads, screen);
+            long long area = 0;
+            for (auto& r : dirty) area += static_cast<long long>(r.w) * r.h;
+            bool exact = true;
+            for (auto& r : dirty)
+                for (auto& q : quads)
+                    if (!ctx.clipExact(q, r)) exact = false;
+            // Much changed: drawing everything once is cheaper than regions.
+            if (exact && area * 2 <= static_cast<long long>(screen.w) * screen.h) {
+                for (auto& r : dirty) {
+                    SDL_RenderSetClipRect(_renderer, &r);
+                    // As the clear of a whole redraw does.
+                    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+                    SDL_RenderFillRect(_renderer, &r);
+                    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+                    ctx.drawRecorded(quads, r);
+                }
+                drawn = true;
+                _lastPartial = true;
+            } else {
+                SDL_RenderSetClipRect(_renderer, nullptr);
+                SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+                SDL_RenderClear(_renderer);
+                SDL_RenderSetClipRect(_renderer, &clip);
+            }
+        }
+        if (!drawn) ctx.drawRecorded(quads, clip);
+        _shownValid = _software && !ctx.flushedEarly();
+        _shown = _shownValid ? std::move(quads) : std::vector<RenderContext::Quad>{};
+        _shownW = w;
+        _shownH = h;
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderPresent(_renderer);
+    _scaled.endFrame();
     return true;
 }
 
@@ -178,6 +282,8 @@ bool Engine::saveScreenshot(const std::filesystem::path& file) {
 }
 
 void Engine::handleDeviceReset() {
+    _shownValid = false;
+    _scaled.clear();
     _assets->restoreTextures(_renderer);
     DisplayObject::setRenderDirty(true);
     dispatchStageEvent(EventType::DEVICE_RESTORED);

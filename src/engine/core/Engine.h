@@ -7,6 +7,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchProcessor.h"
+#include "engine/render/RenderContext.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -77,8 +78,12 @@ public:
     void setFrameRate(double f) { _frameRate = f > 0 ? f : 60; }
 
     // Draws the stage, letterboxed into the output, if anything changed.
+    // On a software renderer only the regions that changed since the last
+    // frame are drawn again when they are small; force draws everything.
     // Answers whether it drew.
     bool render(bool force = false);
+    // How the last render drew: the whole output or changed regions only.
+    bool lastRenderWasPartial() const { return _lastPartial; }
     // Renders the current frame (offscreen when headless) into a PNG.
     bool saveScreenshot(const std::filesystem::path& file);
 
@@ -105,6 +110,12 @@ private:
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<Container> _native;
     std::unique_ptr<TouchProcessor> _touches;
+    // What the screen shows (the last frame's quads), for partial redraws.
+    std::vector<RenderContext::Quad> _shown;
+    bool _shownValid = false;
+    int _shownW = 0, _shownH = 0;
+    bool _software = false, _lastPartial = false;
+    ScaledPictureCache _scaled;
     long long _frame = 0;
     bool _running = true;
     double _frameRate = 60;

@@ -16,7 +16,8 @@ public:
 
     void render(RenderContext& ctx, const Matrix& m, double alpha) override {
         if (!_tex) return;
-        ctx.drawQuad(m, _tex->drawRect(), _tex->source().get(), _tex->region(), Color::fromRgb(_color, alpha));
+        ctx.drawQuad(m, _tex->drawRect(), _tex->source().get(), _tex->region(), Color::fromRgb(_color, alpha),
+                     _tex->opaque());
     }
 
 protected:

@@ -141,7 +141,6 @@ void MovieClip::showFrame() {
     }
     for (size_t i = 0; i < _elements.size(); ++i)
         if (!shown[i] && _elements[i]->parent() == this) removeChild(_elements[i].get());
-    changed();
 }
 
 void MovieClip::advance(double seconds) {

@@ -1,15 +1,121 @@
 #include "engine/render/RenderContext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
+namespace {
+constexpr long long CACHE_KEEP_FRAMES = 120;
+constexpr std::size_t CACHE_BUDGET_BYTES = 96u << 20;
+
+bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+           a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+bool isWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
+// The destination rectangle the software renderer makes of an axis-aligned
+// quad (top-left vertex 0, bottom-right vertex 2): float size, then truncated.
+SDL_Rect deviceRect(const RenderContext::Quad& q) {
+    float x = q.v[0].position.x, y = q.v[0].position.y;
+    float w = q.v[2].position.x - x, h = q.v[2].position.y - y;
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+}
+
+// The source rectangle it takes from the texture.
+SDL_Rect sourceRect(const RenderContext::Quad& q, int texW, int texH) {
+    SDL_Rect s;
+    s.x = static_cast<int>(q.v[0].tex_coord.x * static_cast<float>(texW));
+    s.y = static_cast<int>(q.v[0].tex_coord.y * static_cast<float>(texH));
+    s.w = static_cast<int>(q.v[2].tex_coord.x * static_cast<float>(texW) - static_cast<float>(s.x));
+    s.h = static_cast<int>(q.v[2].tex_coord.y * static_cast<float>(texH) - static_cast<float>(s.y));
+    return s;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+}  // namespace
+
+bool RenderContext::Quad::operator==(const Quad& o) const {
+    if (tex != o.tex || serial != o.serial || opaque != o.opaque) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!sameVertex(v[i], o.v[i])) return false;
+    return true;
+}
+
+SDL_Texture* ScaledPictureCache::get(SDL_Renderer* r, SDL_Texture* src, std::uint64_t serial, const SDL_Rect& from,
+                                     int w, int h) {
+    Key key{serial, from.x, from.y, from.w, from.h, w, h};
+    auto it = _entries.find(key);
+    if (it != _entries.end()) {
+        it->second.used = _frame;
+        return it->second.tex;
+    }
+    Uint32 format = 0;
+    if (SDL_QueryTexture(src, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    // The same scaling the renderer applies to a picture it draws scaled.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_GetTextureBlendMode(src, &blend);
+    SDL_GetTextureColorMod(src, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(src, &ca);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_RenderCopy(r, src, &from, nullptr);
+    SDL_SetTextureBlendMode(src, blend);
+    SDL_SetTextureColorMod(src, cr, cg, cb);
+    SDL_SetTextureAlphaMod(src, ca);
+    SDL_SetRenderTarget(r, previous);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    _entries[key] = {t, bytes, _frame};
+    _bytes += bytes;
+    return t;
+}
+
+void ScaledPictureCache::endFrame() {
+    ++_frame;
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (_frame - it->second.used > CACHE_KEEP_FRAMES) {
+            SDL_DestroyTexture(it->second.tex);
+            _bytes -= it->second.bytes;
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (_bytes > CACHE_BUDGET_BYTES && !_entries.empty()) {
+        auto oldest = std::min_element(_entries.begin(), _entries.end(),
+                                       [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        SDL_DestroyTexture(oldest->second.tex);
+        _bytes -= oldest->second.bytes;
+        _entries.erase(oldest);
+    }
+}
+
+void ScaledPictureCache::clear() {
+    for (auto& [k, e] : _entries) SDL_DestroyTexture(e.tex);
+    _entries.clear();
+    _bytes = 0;
+}
+
 void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSource* tex, const Rect& uv,
-                             Color color) {
+                             Color color, bool opaque) {
     SDL_Texture* t = tex ? tex->sdl() : nullptr;
     if (tex && !t) return;
-    if (t != _current || _vertices.size() > 60000) {
-        flush();
-        _current = t;
-    }
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     if (tex) {
         u0 = static_cast<float>(uv.x / tex->width());
@@ -20,24 +126,160 @@ void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSo
     SDL_Color c{color.r, color.g, color.b, color.a};
     auto vert = [&](double x, double y, float u, float v) {
         Point p = m.apply(x, y);
-        _vertices.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}});
+        return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
     };
-    int base = static_cast<int>(_vertices.size());
-    vert(local.x, local.y, u0, v0);
-    vert(local.right(), local.y, u1, v0);
-    vert(local.right(), local.bottom(), u1, v1);
-    vert(local.x, local.bottom(), u0, v1);
-    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
+    SDL_Vertex quad[4] = {vert(local.x, local.y, u0, v0), vert(local.right(), local.y, u1, v0),
+                          vert(local.right(), local.bottom(), u1, v1), vert(local.x, local.bottom(), u0, v1)};
     ++_quads;
+    if (_recording) {
+        Quad q;
+        q.tex = t;
+        q.serial = tex ? tex->serial() : 0;
+        std::copy(quad, quad + 4, q.v);
+        q.opaque = color.a == 255 && (!tex || opaque);
+        q.rect = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && local.width > 0 && local.height > 0 && u1 >= u0 &&
+                 v1 >= v0;
+        float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
+        for (auto& v : quad) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        // Truncation and filtering reach at most a pixel past the corners.
+        constexpr float LIMIT = 1e8f;
+        x0 = std::clamp(x0, -LIMIT, LIMIT);
+        y0 = std::clamp(y0, -LIMIT, LIMIT);
+        x1 = std::clamp(x1, -LIMIT, LIMIT);
+        y1 = std::clamp(y1, -LIMIT, LIMIT);
+        int bx = static_cast<int>(std::floor(x0)) - 2, by = static_cast<int>(std::floor(y0)) - 2;
+        q.box = {bx, by, static_cast<int>(std::ceil(x1)) + 2 - bx, static_cast<int>(std::ceil(y1)) + 2 - by};
+        _recorded.push_back(q);
+        return;
+    }
+    if (t != _current || _vertices.size() > 60000) {
+        flush();
+        _current = t;
+    }
+    int base = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), quad, quad + 4);
+    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
 }
 
 void RenderContext::flush() {
+    if (_recording) {
+        if (_recorded.empty()) return;
+        _flushedEarly = true;
+        SDL_RenderSetClipRect(_renderer, &_screenClip);
+        drawRecorded(_recorded, _screenClip);
+        _recorded.clear();
+        return;
+    }
     if (_vertices.empty()) return;
     SDL_RenderGeometry(_renderer, _current, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
     ++_drawCalls;
     _vertices.clear();
     _indices.clear();
+}
+
+std::vector<RenderContext::Quad> RenderContext::takeQuads() {
+    std::vector<Quad> out;
+    out.swap(_recorded);
+    return out;
+}
+
+void RenderContext::submitRun(SDL_Texture* t, const SDL_Vertex* v, int quadCount, SDL_BlendMode blend) {
+    if (quadCount <= 0) return;
+    if (static_cast<int>(_indices.size()) < quadCount * 6) {
+        for (int q = static_cast<int>(_indices.size()) / 6; q < quadCount; ++q)
+            for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(q * 4 + i);
+    }
+    if (t && blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(t, blend);
+    SDL_RenderGeometry(_renderer, t, v, quadCount * 4, _indices.data(), quadCount * 6);
+    if (t && blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    ++_drawCalls;
+}
+
+bool RenderContext::clipExact(const Quad& q, const SDL_Rect& clip) const {
+    if (!q.rect || !q.tex) return true;  // triangles and fills are drawn pixel by pixel
+    SDL_Rect d = deviceRect(q);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(q.tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect s = sourceRect(q, tw, th);
+    if (s.w == d.w && s.h == d.h) return true;  // a 1:1 copy
+    if (cacheable(q, d)) return true;
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&d, &clip, &inside)) return true;
+    return contains(clip, d);
+}
+
+bool RenderContext::cacheable(const Quad& q, const SDL_Rect& d) const {
+    return _cache && q.tex && q.rect && d.w > 0 && d.h > 0 && (_screenWhole || contains(_screenClip, d));
+}
+
+void RenderContext::drawRecorded(const std::vector<Quad>& quads, const SDL_Rect& clip) {
+    // Whatever lies under the last opaque quad that covers the clip is hidden.
+    size_t start = 0;
+    for (size_t i = quads.size(); i-- > 0;) {
+        const Quad& q = quads[i];
+        if (q.opaque && q.rect && contains(deviceRect(q), clip)) {
+            start = i;
+            break;
+        }
+    }
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(_renderer, &drawBlend);
+    _vertices.clear();
+    SDL_Texture* runTex = nullptr;
+    SDL_BlendMode runBlend = SDL_BLENDMODE_BLEND;
+    int runQuads = 0;
+    auto endRun = [&] {
+        submitRun(runTex, _vertices.data(), runQuads, runBlend);
+        _vertices.clear();
+        runQuads = 0;
+    };
+    for (size_t i = start; i < quads.size(); ++i) {
+        const Quad& q = quads[i];
+        SDL_Rect touched;
+        if (!SDL_IntersectRect(&q.box, &clip, &touched)) continue;
+        bool plain = q.rect && q.opaque && isWhite(q.v[0].color);
+        if (!q.tex && q.rect && q.opaque) {
+            // An opaque fill needs no blending.
+            endRun();
+            const SDL_Color& c = q.v[0].color;
+            SDL_FRect d{q.v[0].position.x, q.v[0].position.y, q.v[2].position.x - q.v[0].position.x,
+                        q.v[2].position.y - q.v[0].position.y};
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(_renderer, &d);
+            SDL_SetRenderDrawBlendMode(_renderer, drawBlend);
+            continue;
+        }
+        SDL_Texture* t = q.tex;
+        SDL_BlendMode blend = plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_Vertex v[4];
+        std::copy(q.v, q.v + 4, v);
+        if (q.tex && q.rect && _cache) {
+            SDL_Rect d = deviceRect(q);
+            int tw = 0, th = 0;
+            SDL_QueryTexture(q.tex, nullptr, nullptr, &tw, &th);
+            SDL_Rect s = sourceRect(q, tw, th);
+            if (s.w > 0 && s.h > 0 && (s.w != d.w || s.h != d.h) && cacheable(q, d)) {
+                if (SDL_Texture* scaled = _cache->get(_renderer, q.tex, q.serial, s, d.w, d.h)) {
+                    t = scaled;
+                    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                    for (int k = 0; k < 4; ++k) v[k].tex_coord = {uv[k][0], uv[k][1]};
+                }
+            }
+        }
+        if (runQuads > 0 && (t != runTex || blend != runBlend || runQuads >= 15000)) endRun();
+        runTex = t;
+        runBlend = blend;
+        _vertices.insert(_vertices.end(), v, v + 4);
+        ++runQuads;
+    }
+    endRun();
 }
 
 }  // namespace engine

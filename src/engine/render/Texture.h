@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -23,6 +25,13 @@ public:
     int height() const { return _h; }
     // Replaces the GPU texture after a device reset.
     void replace(SDL_Texture* tex, int w, int h);
+    // Unique to this texture's current pixels: never reused, changed by replace().
+    std::uint64_t serial() const { return _serial; }
+
+    // Records which pixels of s (the pixels just uploaded) are fully opaque.
+    void noteOpacity(SDL_Surface* s);
+    // Whether every pixel of a region (in pixels) is known to be fully opaque.
+    bool opaqueRegion(const Rect& px) const;
 
     static int liveCount();
     // Uploads a surface (the surface stays the caller's). Null on failure.
@@ -31,6 +40,11 @@ public:
 private:
     SDL_Texture* _tex;
     int _w, _h;
+    std::uint64_t _serial;
+    // One bit a pixel, rows of _maskWords words; empty when nothing is known.
+    std::vector<std::uint64_t> _opaqueMask;
+    int _maskWords = 0;
+    bool _allOpaque = false;
 };
 
 // A region of a texture source, in design units through its scale.
@@ -48,11 +62,15 @@ public:
     Rect drawRect() const {
         return {-_frame.x / _scale, -_frame.y / _scale, _region.width / _scale, _region.height / _scale};
     }
+    // Every pixel of the region is fully opaque (asked of the source once).
+    bool opaque() const;
 
 private:
     std::shared_ptr<TextureSource> _src;
     Rect _region, _frame;
     double _scale;
+    mutable std::uint64_t _opaqueSerial = 0;  // the source serial _opaque was answered for
+    mutable bool _opaque = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
