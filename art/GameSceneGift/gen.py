@@ -35,6 +35,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "_gen"))
 import chars  # noqa: E402
 import scenery  # noqa: E402
 import svg  # noqa: E402
+import raiders  # noqa: E402
 from sheet import Sheet, child, write_bundle  # noqa: E402
 from svg import (OUT, WHITE, SKIN, RED, YELLOW, PINK, rect, circle, ellipse, path, line, text, g, f,  # noqa: E402
                  heart, star, burst, cloud)
@@ -1014,30 +1015,10 @@ def picture(state, label, box=(0, 60, 605, 730)):
             f'<g clip-path="url(#c_{state})">{mini(state)}</g></svg>')
 
 
-PAGE_STYLE = """
-  :root { --ink: #4a2b24; --cream: #fff6e3; --sun: #ffd24a; --pink: #ff8fb8; --red: #ff5d6c; --sky: #9fdcff; }
-  * { box-sizing: border-box; }
-  body { margin: 0; background: #ffd9d6; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
-  .page { max-width: 720px; margin: 0 auto; padding: 18px 14px 40px; }
-  header { text-align: center; margin-bottom: 14px; }
-  .badge { display: inline-block; background: var(--red); color: #fff; border: 3px solid var(--ink); border-radius: 14px;
-           padding: 2px 14px; font-weight: bold; letter-spacing: 2px; }
-  h1 { margin: 10px 0 2px; font-size: 30px; }
-  .task { margin: 0; font-size: 15px; }
-  .card { background: var(--cream); border: 4px solid var(--ink); border-radius: 22px; padding: 14px 16px; margin: 16px 0;
-          box-shadow: 0 5px 0 rgba(74, 43, 36, .25); }
-  h2 { font-size: 20px; margin: 0 0 8px; }
-  h2 span { background: var(--sun); border: 3px solid var(--ink); border-radius: 50%; display: inline-block; width: 34px;
-            height: 34px; text-align: center; line-height: 28px; margin-right: 8px; }
-  svg { width: 100%; height: auto; display: block; border-radius: 14px; border: 3px solid var(--ink); background: var(--sky); }
-  .pair { display: flex; gap: 10px; }
-  .pair > div { flex: 1; }
-  .tip { background: #fff; border: 3px dashed var(--pink); border-radius: 14px; padding: 8px 12px; margin-top: 10px; }
+PAGE_STYLE = raiders.STYLE + """  body { margin: 0; background: #ffd9d6; color: var(--ink); font: 17px/1.65 "WenQuanYi Micro Hei", "PingFang SC", "Microsoft YaHei", sans-serif; }
   .traps { display: flex; gap: 10px; }
   .traps > div { flex: 1; font-size: 14px; }
   .traps svg { max-width: 220px; margin: 0 auto 6px; }
-  b.no { color: var(--red); }
-  footer { text-align: center; font-size: 14px; opacity: .8; }
 """
 
 
