@@ -93,8 +93,8 @@ void App::emit(const std::string& line) {
 
 bool App::boot() {
     // A window keeps the terminal for warnings and errors; every line still
-    // goes to the native log file. Headless runs and --trace log print all.
-    mipo::setQuietConsole(!_opts.headless && !traces("log"));
+    // goes to the native log file. Headless runs (but the monkey's) and --trace log print all.
+    mipo::setQuietConsole((!_opts.headless || _opts.monkey >= 0) && !traces("log"));
     engine::EventLog::instance().setSink([this](const std::string& l) { emit(l); });
     engine::setLogSink([](const std::string& l) { mipo::log(l); });
 
