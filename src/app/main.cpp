@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
     // only when asked to trace something.
     if (opts.headless || !opts.trace.empty())
         app.setEventSink([](long long frame, const std::string& line) { std::printf("[%lld] %s\n", frame, line.c_str()); });
-    app.boot();
+    if (!app.boot()) {
+        std::fprintf(stderr, "mipo: cannot write %s\n", opts.record->string().c_str());
+        return 2;
+    }
     if (opts.headless) {
         try {
             for (long long i = 0; opts.frames < 0 || i < opts.frames; ++i) app.frame();
