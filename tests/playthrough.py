@@ -75,7 +75,9 @@ def script(upto=None):
     if upto:
         return "\n".join(out + [f"expect store gold {100 + 10 * last}"]) + "\n"
     out += [f"expect store gold {100 + 10 * (last - 1)}", "tap next", "until screen GameAllPass within 8", "wait 2",
-            "expect store isAllPass true", "expect store lossTimes absent"]
+            "expect store isAllPass true", "expect store lossTimes absent",
+            # No loss on the way; the play time (wall time, seconds here) reads 0 hours 0 minutes.
+            "expect text lossTimes 0", "expect text time 0", "expect text minute 0"]
     return "\n".join(out) + "\n"
 
 

@@ -6,7 +6,7 @@ import ui
 from sheet import Sheet, child, tex, textfield, write_bundle
 from svg import OUT, WHITE, CREAM, YELLOW, ORANGE, RED, GREEN, BLUE, PINK, PURPLE, rect, circle, ellipse, path, line, text, g, f, heart, star
 
-SW = 1600          # backdrops cover every stage width up to 1600
+SW = 1600          # backdrop width; the screens widen them to the stage (mirrored, tiled or zoomed)
 SH = 810
 BROWN_TXT = "#5a3a2e"
 
@@ -57,7 +57,7 @@ def build(root):
     # ---- title screen --------------------------------------------------
     home = Sheet("home.svg", 2400)
     sheets.append(home)
-    home.texture("tex_homeBg", scenery.landscape(home.defs, SW, SH), SW, SH)
+    home.texture("tex_homeBg", scenery.landscape(home.defs, SW, SH, inset=True), SW, SH)
     title = [ellipse(0, 10, 290, 120, "#ffffff", OUT, 6, 'opacity="0.92"'),
              text(0, 40, "Mipo", 150, "#ff6f8f", OUT, 14),
              heart(235, -55, 36, RED, OUT, 4), star(-250, -60, 22, YELLOW, OUT, 3),
@@ -84,7 +84,7 @@ def build(root):
                    ("btn_feedback", "img_btnFeedback"), ("btn_moreGame", "img_btnMoreGame")):
         syms[b] = {"children": [child(img)]}
     syms["mc_home"] = {"frameCount": 1, "layers": [
-        {"name": "bg", "child": tex("tex_homeBg"), "keys": [{"frame": 0}]},
+        {"name": "bg", "child": tex("tex_homeBg", name="backdrop"), "keys": [{"frame": 0}]},
         {"name": "title", "child": child("img_homeTitle", 800, 170), "keys": [{"frame": 0}]},
         {"name": "vemto", "child": child("img_titlevemto", 1300, 20, name="titlevemto"), "keys": [{"frame": 0}]},
         {"name": "hero", "child": child(kit("hero", "love"), 470, 700, scale=1.15), "keys": [{"frame": 0}]},
@@ -184,6 +184,10 @@ def more_symbols(syms, cur, home, wid, sheets):
                  g(heart(0, 0, 40, "#ff6b6b", OUT, 4), transform="translate(0 -80)"),
                  path("M-4 -116 L8 -96 L-6 -80 L6 -60", None, OUT, 5)]
     pan.image("img_failHead", fail_head, (-255, -135, 255, 45))
+    gain = [rect(-80, -24, 160, 48, 24, "#fff3c4", OUT, 4), g(ui.ico_coin(20), transform="translate(-50 0)")]
+    pan.image("img_goldGain", gain, (-83, -27, 83, 27))
+    syms["spr_goldGain"] = {"children": [child("img_goldGain"),
+                                         textfield("amount", -28, -22, 100, 44, 30, "+10", "#e8812b", "center", "center", True)]}
     row = 400
     syms["spr_win"] = {"children": [
         tex("tex_winPanel"), child("img_winHead", 360, 40),
@@ -218,7 +222,7 @@ def more_symbols(syms, cur, home, wid, sheets):
     btn(syms, wid, "btn_bigShare", ui.button_face(210, 84, "#ff8fb8", "分享", 34, ui.ico_share(15), 44, label_dx=14), (-3, -3, 213, 87))
     btn(syms, wid, "btn_bigMore", ui.button_face(210, 84, "#a98bf5", "更多游戏", 32, ui.ico_grid(13), 36, label_dx=18), (-3, -3, 213, 87))
     syms["spr_allPass"] = {"children": [
-        tex("tex_allPassBg"), child("img_allPassHead", 800, 110),
+        tex("tex_allPassBg", name="backdrop"), child("img_allPassHead", 800, 110),
         child(kit("hero", "happy"), 420, 640, scale=1.05), child(kit("goddess", "happy"), 1180, 640, scaleX=-1.05, scaleY=1.05),
         child("img_allPassBoard", 520, 220),
         textfield("lossTimes", 760, 272, 190, 60, 44, "0", "#e8505e", "center", "center", True),
@@ -241,7 +245,8 @@ def more_symbols(syms, cur, home, wid, sheets):
         child("btn_musicOff", 380, 90, name="music_close"), child("btn_musicOn", 380, 90, name="music_open"),
         child("btn_about", 70, 260, name="about"), child("btn_tousu", 330, 260, name="tousu")]}
 
-    scr.texture("tex_patternBg", scenery.pattern(scr.defs, "pat", SW, SH, "#bfe6ff", "#ade0ff"), SW, SH)
+    scr.texture("tex_patternBg", scenery.pattern(scr.defs, "pat", SW, SH, "#bfe6ff", "#ade0ff", tiles=True), SW, SH)
+    syms["spr_backdrop"] = {"children": [tex("tex_patternBg", name="backdrop")]}
     sheet_paper = [rect(4, 4, 1000, 620, 36, "#fff6e3", OUT, 6), rect(24, 24, 960, 580, 26, "none", "#f0c98a", 3, 'stroke-dasharray="12 9"')]
     scr.texture("tex_aboutPaper", sheet_paper, 1008, 628)
     scr.image("img_aboutTitle", [rect(-170, -38, 340, 76, 18, "#4aa8ff", OUT, 5), text(0, 16, "关于我们", 44, WHITE, OUT, 7)],
@@ -266,7 +271,7 @@ def more_symbols(syms, cur, home, wid, sheets):
         {"name": "weChat", "child": child("img_weChat", name="weChat"), "keys": [
             {"frame": 0, "x": 140, "y": 250, "alpha": 0}, {"frame": 12, "alpha": 0, "tween": "linear"}, {"frame": 26, "alpha": 1}]}]}
     syms["spr_about"] = {"children": [
-        tex("tex_patternBg"), tex("tex_aboutPaper", 294, 116), child("img_aboutTitle", 800, 110),
+        tex("tex_patternBg", name="backdrop"), tex("tex_aboutPaper", 294, 116), child("img_aboutTitle", 800, 110),
         child("mc_aboutList", 800, 250, name="list"), child("btn_back", 110, 20, name="back")]}
 
     pan.texture("tex_ideaPanel", ui.panel(620, 440, "#ffc23a", CREAM), 620, 440)
@@ -289,7 +294,7 @@ def more_symbols(syms, cur, home, wid, sheets):
               (-2, -2, 74, 74))
     btn(syms, wid, "btn_selectBack", ui.round_face(80, "#6cc3ff", ui.ico_home(20)), (-3, -3, 83, 89))
     syms["spr_level"] = {"children": [
-        tex("tex_patternBg"), child("img_selectTitle", 800, 9),
+        tex("tex_patternBg", name="backdrop"), child("img_selectTitle", 800, 9),
         child("btn_selectBack", 103, 10, name="back"), child("img_weChatLogo", 1420, 710, name="weChatLogo")]}
     # The cell: "bg" is the icon well (first child; the icon goes in above it), the
     # card frame has a window over the icon, "lock" sits on the well.

@@ -41,16 +41,27 @@ def flower(x, y, c):
             circle(x, y, 4.5, "#ffd24a", OUT, 2))
 
 
-def landscape(defs, w, h, seed=3):
+def landscape(defs, w, h, seed=3, inset=False):
+    """inset: the sun kept well inside, for a screen that shows only the middle
+    1060 units at 4:3 (and mirrors the picture at its edges on wide stages)."""
     rnd = random.Random(seed)
     out = [sky(defs, "skyGrad", w, h)]
-    out.append(sun(w - 250, 130, 62))
-    for cx, cy, s in ((220, 120, 42), (560, 80, 30), (1050, 150, 36), (1380, 300, 26), (80, 300, 24)):
+    if inset:
+        out.append(sun(w - 400, 112, 58))
+        clouds = ((220, 120, 42), (560, 80, 30), (1390, 175, 30), (1380, 300, 26), (80, 300, 24))
+    else:
+        out.append(sun(w - 250, 130, 62))
+        clouds = ((220, 120, 42), (560, 80, 30), (1050, 150, 36), (1380, 300, 26), (80, 300, 24))
+    for cx, cy, s in clouds:
         out.append(cloud(cx, cy, s))
-    out.append(path(f"M0 {h * 0.62} C{w * 0.18} {h * 0.48} {w * 0.35} {h * 0.5} {w * 0.5} {h * 0.6} "
-                    f"C{w * 0.65} {h * 0.48} {w * 0.85} {h * 0.46} {w} {h * 0.58} L{w} {h} L0 {h} Z", "#a6e29a", OUT, 4))
-    out.append(path(f"M0 {h * 0.74} C{w * 0.25} {h * 0.66} {w * 0.5} {h * 0.7} {w * 0.7} {h * 0.68} "
-                    f"C{w * 0.85} {h * 0.66} {w * 0.95} {h * 0.7} {w} {h * 0.72} L{w} {h} L0 {h} Z", "#7fd06f", OUT, 4))
+    # Inset, the hills' outlines run on past both edges, so that no edge is outlined.
+    m = 20 if inset else 0
+    pre = lambda y: f"M{-m} {y} L0 {y} " if m else f"M0 {y} "
+    post = lambda y: f" L{w + m} {y} L{w + m} {h + m} L{-m} {h + m} Z" if m else f" L{w} {h} L0 {h} Z"
+    out.append(path(pre(h * 0.62) + f"C{w * 0.18} {h * 0.48} {w * 0.35} {h * 0.5} {w * 0.5} {h * 0.6} "
+                    f"C{w * 0.65} {h * 0.48} {w * 0.85} {h * 0.46} {w} {h * 0.58}" + post(h * 0.58), "#a6e29a", OUT, 4))
+    out.append(path(pre(h * 0.74) + f"C{w * 0.25} {h * 0.66} {w * 0.5} {h * 0.7} {w * 0.7} {h * 0.68} "
+                    f"C{w * 0.85} {h * 0.66} {w * 0.95} {h * 0.7} {w} {h * 0.72}" + post(h * 0.72), "#7fd06f", OUT, 4))
     out.append(path(f"M{w * 0.44} {h} C{w * 0.47} {h * 0.86} {w * 0.53} {h * 0.8} {w * 0.52} {h * 0.7} "
                     f"L{w * 0.56} {h * 0.7} C{w * 0.6} {h * 0.8} {w * 0.58} {h * 0.9} {w * 0.62} {h} Z", "#ffe7b0", OUT, 4))
     out.append(tree(150, h * 0.78, 1.1) + tree(w - 170, h * 0.77, 1.2, "#4fbf62") + tree(330, h * 0.7, 0.7, "#6fd07a"))
@@ -68,16 +79,19 @@ def landscape(defs, w, h, seed=3):
     return "".join(out)
 
 
-def pattern(defs, id, w, h, c1, c2, motif="heart", seed=5):
-    """Diagonal stripes with scattered small motifs."""
+def pattern(defs, id, w, h, c1, c2, motif="heart", seed=5, tiles=False):
+    """Diagonal stripes with scattered small motifs. tiles: copies side by side
+    join without a seam (a whole number of stripes, no motif across an edge)."""
     rnd = random.Random(seed)
     out = [rect(0, 0, w, h, 0, c1, None, 0)]
-    step = 90
+    step = 100 if tiles else 90
+    assert not tiles or w % step == 0
     for i in range(-int(h / step) - 2, int(w / step) + 2):
         x = i * step
-        out.append(path(f"M{x} 0 L{x + 45} 0 L{x + 45 + h * 0.6} {h} L{x + h * 0.6} {h} Z", c2, None, 0))
+        out.append(path(f"M{x} 0 L{x + step // 2} 0 L{x + step // 2 + h * 0.6} {h} L{x + h * 0.6} {h} Z", c2, None, 0))
+    margin = 30 if tiles else 20
     for i in range(46):
-        x, y = rnd.uniform(20, w - 20), rnd.uniform(20, h - 20)
+        x, y = rnd.uniform(margin, w - margin), rnd.uniform(20, h - 20)
         if motif == "heart":
             out.append(g(heart(0, 0, rnd.uniform(8, 14), WHITE, None, 0), transform=f"translate({f(x)} {f(y)}) rotate({rnd.randint(-30, 30)})",
                          extra='opacity="0.55"'))

@@ -65,8 +65,8 @@ def child(symbol, x=0, y=0, name=None, **kw):
     return c
 
 
-def tex(name, x=0, y=0, **kw):
-    c = {"texture": name, "x": x, "y": y}
+def tex(texture, x=0, y=0, **kw):
+    c = {"texture": texture, "x": x, "y": y}
     c.update(kw)
     return c
 

@@ -35,7 +35,7 @@ void GameMain::onInit() {
     assets.enqueueBundle("LevelCommonMenu", common);
 
     for (const char* f : {"level.xml", "BGSound/Game.mp3", "BGSound/About.mp3", "UISound/click.mp3", "UISound/win.mp3",
-                          "UISound/over.mp3"})
+                          "UISound/over.mp3", "UISound/drop.mp3"})
         assets.enqueue(f);
     for (int n = 1; n <= 24; ++n) assets.enqueue("icon/" + std::to_string(n) + ".png");
 

@@ -36,6 +36,7 @@ void GameStart::build() {
     _home->alignPivotCenter();
     align(_home.get());
     _home->setY(_home->y() + 5);
+    view::widenBackdrop(this, _home.get(), view::Widen::Mirror);
 
     auto moreGame = view::part(_home.get(), "moreGame");
     auto feedback = view::part(_home.get(), "feedback");

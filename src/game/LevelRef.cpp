@@ -154,6 +154,8 @@ void LevelRef::loadCommonSounds() {
 void LevelRef::gameInit() {
     if (_built) return;
     _built = true;
+    // A seeded run draws the same for this level however it was reached.
+    engine::reseedRandomFor(levelTag());
     onInit();
     addEventListener(engine::EventType::ENTER_FRAME, [this](engine::Event&) {
         if (clock().timeScale() != 0 && parent() && isOnStage()) onFrame();
@@ -264,7 +266,10 @@ void LevelRef::gameWin(const std::string& message) {
     if (i >= 0 && i + 1 < 24) {
         auto nextTag = Game::getLevelNameFormIndex(i + 1);
         if (nextTag) {
-            if (!Game::isUnlock(*nextTag)) Game::addGold(10);
+            if (!Game::isUnlock(*nextTag)) {
+                Game::addGold(FIRST_CLEAR_GOLD);
+                _goldEarned = FIRST_CLEAR_GOLD;
+            }
             Game::unlock(*nextTag);
         }
     }
@@ -300,7 +305,7 @@ void LevelRef::gameOverBase(const std::string& message) {
 
 void LevelRef::showResult(const std::string& tag) {
     if (!parent()) return;
-    auto layer = std::make_shared<GameOverLayer>(_gameMessage, tag);
+    auto layer = std::make_shared<GameOverLayer>(_gameMessage, tag, tag == "gameWin" ? _goldEarned : 0);
     parent()->addChild(layer);
     align(layer.get());
     engine::emitEvent("result " + tag);

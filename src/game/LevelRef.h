@@ -44,6 +44,7 @@ public:
     static constexpr int SW = 500;
     static constexpr int SH = 350;
     static constexpr int LOSS_ADVERT_PERIOD = 3;
+    static constexpr int FIRST_CLEAR_GOLD = 10;
     static int pauseTimes;
 
     // The tag, then the asset paths (see levelAssets for the usual list).
@@ -212,8 +213,12 @@ public:
     // it took the drop); a drop it refuses goes back to where obj lay when
     // this was called, at its old depth. Once isOver is set the object is no
     // longer picked up, and one held then stays where it is let go.
+    // While held, the object is drawn slightly larger; letting it go plays
+    // the drop sound.
     void dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDrop, double backTime = 0.15);
     void dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDrop, DragOptions options);
+    // How much a held object grows while dragged by dropDrag.
+    static constexpr double HELD_GROWTH = 1.06;
 
     // --- virtual key pad (on the root, above the level) ---
     std::shared_ptr<GameVirtualKey> openVirtualKey(std::function<void(const std::string&)> func);
@@ -268,6 +273,7 @@ protected:
     bool _pause = false, _isReset = false, _isLock = false;
     std::string _gameState;
     std::string _gameMessage;
+    int _goldEarned = 0;  // gold this win gave (a first clear), shown on the result panel
 
 private:
     struct ScriptRecord {
@@ -278,6 +284,8 @@ private:
     };
     // Drops every pending step of every route (removal, restart).
     void cancelRoutes();
+    // The soft sound of a dragged object let go.
+    static void playDropSound();
     void onProgress(double r);
     void readTables();
     void loadCommonSounds();

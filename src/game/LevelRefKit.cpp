@@ -1,7 +1,11 @@
 // The level kit: routes, part binding, the tap table and drop drags.
+#include "engine/assets/AssetManager.h"
+#include "engine/audio/SoundMixer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "game/Find.h"
+#include "game/Game.h"
 #include "game/LevelRef.h"
 
 namespace mipo {
@@ -71,6 +75,13 @@ void LevelRef::onTaps(TapTable table, TapPhase phase) {
     });
 }
 
+void LevelRef::playDropSound() {
+    if (auto s = Game::assets().sound("drop")) {
+        auto ch = engine::Engine::current().mixer().play(s, 0, 1);
+        Game::applyEffectSoundConfig(ch.get());
+    }
+}
+
 void LevelRef::dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDrop, double backTime) {
     DragOptions o;
     o.backTime = backTime;
@@ -82,6 +93,7 @@ void LevelRef::dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDro
     struct Hold {
         bool held = false;
         int depth = 0;
+        double scaleX = 1, scaleY = 1;  // the object's own scale, given back on release
     };
     auto hold = std::make_shared<Hold>();
     std::weak_ptr<DisplayObject> weak = obj;
@@ -98,6 +110,12 @@ void LevelRef::dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDro
                 hold->held = !isOver && (!options.canGrab || options.canGrab());
                 hold->depth = getZIndex(o.get());
                 if (hold->held && options.raise && o->parent()) setZIndex(o.get(), o->parent()->numChildren() - 1);
+                if (hold->held) {
+                    hold->scaleX = o->scaleX();
+                    hold->scaleY = o->scaleY();
+                    o->setScaleX(hold->scaleX * HELD_GROWTH);
+                    o->setScaleY(hold->scaleY * HELD_GROWTH);
+                }
                 break;
             case engine::TouchPhase::Moved:
                 if (!hold->held) break;
@@ -107,6 +125,11 @@ void LevelRef::dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDro
             case engine::TouchPhase::Ended: {
                 if (!hold->held) break;
                 hold->held = false;
+                // Back to its own size before the drop is judged, so that the
+                // drop sees the bounds it always saw.
+                o->setScaleX(hold->scaleX);
+                o->setScaleY(hold->scaleY);
+                playDropSound();
                 if (isOver || (onDrop && onDrop())) break;
                 if (getZIndex(o.get()) != hold->depth) setZIndex(o.get(), hold->depth);
                 if (options.backTime > 0)

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include <pugixml.hpp>
+
 #include "game/LevelRef.h"
 #include "game/level/Include.h"
 #include "support/AssetCheck.h"
@@ -38,6 +40,23 @@ TEST_F(AssetCheck, EveryRegisteredLevelHasItsTablesSoundsAndFiles) {
         for (const auto& m : checkLevelData(MIPO_TEST_DATA_DIR, e.name, &level->assetPaths()))
             ADD_FAILURE() << m.key << ": " << m.detail;
     }
+}
+
+// Every level of the catalogue is in this build: registered (so the level
+// select never falls back to "still being made"), with its icon and its
+// walkthrough page.
+TEST_F(AssetCheck, EveryCataloguedLevelIsBuiltWithItsIconAndPage) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((fs::path(MIPO_TEST_DATA_DIR) / "level.xml").c_str()));
+    int count = 0;
+    for (auto level : doc.child("levels").children("level")) {
+        std::string tag = level.attribute("class").value(), id = level.attribute("id").value();
+        ++count;
+        EXPECT_NE(Include::create(tag), nullptr) << tag << " is not registered";
+        EXPECT_TRUE(fs::is_regular_file(fs::path(MIPO_TEST_DATA_DIR) / "Raiders" / (id + ".html"))) << tag;
+        EXPECT_TRUE(fs::is_regular_file(fs::path(MIPO_TEST_DATA_DIR) / "icon" / (id + ".png"))) << tag;
+    }
+    EXPECT_EQ(count, 24);
 }
 
 TEST(AssetCheckTables, NamesBadSoundAndTipsEntries) {

@@ -119,6 +119,50 @@ TEST_F(LevelKit, CommonBackgroundsCoverTheWholeStage) {
     }
 }
 
+// A held object grows a little and is back at its own scale (flipped or
+// not) before its drop is judged; every let-go plays the drop sound, and a
+// refused drop still goes home.
+TEST_F(LevelKit, DropDragGrowsWhileHeldAndSoundsOnRelease) {
+    app::Options o;
+    o.trace = {"sound"};
+    boot(o);
+    bootToTitle();
+    level = std::make_shared<test::WidgetLevel>();
+    Game::root()->addChild(level);
+    for (int i = 0; i < 600 && level->inits == 0; ++i) frames(1);
+    ASSERT_EQ(level->inits, 1);
+    struct Case { double sx, sy; bool take; } cases[] = {{1, 1, true}, {-0.5, 0.5, false}};
+    for (auto c : cases) {
+        auto box = std::make_shared<engine::Quad>(100, 100, 0xff0000);
+        box->setPosition(300, 300);
+        box->setScaleX(c.sx);
+        box->setScaleY(c.sy);
+        level->addChild(box);
+        double seenX = 0, seenY = 0;
+        level->dropDrag(box, [&] {
+            seenX = box->scaleX();
+            seenY = box->scaleY();
+            return c.take;
+        }, 0);
+        lines.clear();
+        engine::Rect b = box->boundsIn(nullptr);
+        double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        touch(engine::TouchPhase::Began, x, y);
+        EXPECT_DOUBLE_EQ(box->scaleX(), c.sx * LevelRef::HELD_GROWTH);
+        EXPECT_DOUBLE_EQ(box->scaleY(), c.sy * LevelRef::HELD_GROWTH);
+        touch(engine::TouchPhase::Moved, x + 40, y + 10);
+        touch(engine::TouchPhase::Ended, x + 40, y + 10);
+        EXPECT_EQ(seenX, c.sx);
+        EXPECT_EQ(seenY, c.sy);
+        EXPECT_EQ(box->scaleX(), c.sx);
+        EXPECT_EQ(box->scaleY(), c.sy);
+        EXPECT_TRUE(seen("sound drop"));
+        if (c.take) EXPECT_EQ(box->x(), 340);
+        else EXPECT_EQ(box->x(), 300);
+        level->removeChild(box.get(), true);
+    }
+}
+
 // Every registered level builds from a fresh store with every part and label
 // its scene asks for.
 class EveryLevel : public test::GameFixture {};
@@ -222,6 +266,27 @@ const MidRoute MID_ROUTES[] = {
     {"GameSceneWatermelon", "frames 70\ntap beach", 1},
     {"GameSceneWatermelon", "frames 10\ntap beach", 1.5},
     {"GameSceneWatermelon", "frames 28\ntap beach", 3},
+    {"GameSceneMouse", "tap bingxiang\ndrag shupian to pingzi", 1.5},
+    {"GameSceneMouse", "tap bingxiang\ndrag shupian to tumbo", 4},
+    {"GameSceneMouse", "tap tong", 2.5},
+    {"GameSceneMouse", "tap dog", 1.5},
+    {"GameSceneFlyDuck", "wait 0.5\ndrag arrow to duckRect", 1.5, "tap pause"},
+    {"GameSceneFlyDuck", "tap manRect\ntap manRect\ntap manRect", 1.6, "tap pause"},
+    {"GameSceneFlyDuck", "wait 8.5", 1, "tap pause"},
+    {"GameSceneTheCourageOfTrial", "drag cao to mipo", 2.2},
+    {"GameSceneTheCourageOfTrial", "tap yubing", 2.5},
+    {"GameSceneTheCourageOfTrial", "tap eyu", 1.8},
+    {"GameSceneTheCourageOfTrial", "tap rode", 1.2},
+    {"GameSceneFireworksRain", "tap ff1", 3.2},
+    {"GameSceneFireworksRain", "tap ff2", 1.5},
+    {"GameSceneFireworksRain", "tap ff3", 4.4},
+    {"GameSceneFireworksRain", "drag ff1 to ff2\ndrag ff3 to ff2", 0.4},
+    {"GameSceneFireworksRain", "drag ff1 to ff2\ndrag ff3 to ff2\nwait 1\ntap bigFF", 5},
+    {"GameSceneTwoBirds", "tap man", 1, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "tap tumbo", 4, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "drag tudou by 0 -60", 0.3, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "drag tudou by 0 -60\nwait 2\ntap light", 1, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
+    {"GameSceneTwoBirds", "wait 5", 2, "wait 4\ntap pause\nuntil layer GamePauseLayer within 1"},
 };
 
 class RestartMidRoute : public test::GameFixture, public ::testing::WithParamInterface<MidRoute> {};

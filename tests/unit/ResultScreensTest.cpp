@@ -3,6 +3,8 @@
 #include "game/Find.h"
 #include "game/ToolsRef.h"
 #include "game/ScreenClass.h"
+#include "game/LevelRef.h"
+#include "native/NativeParts.h"
 #include "support/GameFixture.h"
 
 using namespace mipo;
@@ -51,4 +53,66 @@ TEST_F(ResultScreens, IntroNamesTheLevelByItsPosition) {
     EXPECT_EQ(text("levelName"), "3、值日生");
     EXPECT_EQ(text("message"), Game::getLevelData("GameSceneOnDuty", "message").value());
     EXPECT_EQ(text("zuozhe"), "");
+}
+
+// The result panels' shown buttons sit centred on the panel at every stage
+// width, with and without the share button.
+TEST_F(ResultScreens, ResultButtonRowsAreCentredOnThePanel) {
+    struct Case { int w, h; const char* tag; bool share; } cases[] = {
+        {1280, 720, "gameWin", false}, {1280, 720, "gameOver", false}, {1024, 768, "gameWin", false},
+        {2400, 1080, "gameOver", false}, {1280, 720, "gameWin", true}, {2400, 1080, "gameOver", true}};
+    for (auto c : cases) {
+        app::Options o;
+        o.width = c.w;
+        o.height = c.h;
+        o.native = "fake";
+        boot(o);
+        if (c.share)  // as the remote value turning sharing on
+            static_cast<native::FakeHost*>(app->native())->setAnswer("getOnlineString:open_share", "true");
+        bootToTitle();
+        Game::startGame("GameSceneFallInLove");
+        ASSERT_TRUE(until("level GameSceneFallInLove", 20));
+        frames(30);
+        if (std::string(c.tag) == "gameWin") Game::currentLevel()->gameWin("");
+        else Game::currentLevel()->gameOver("");
+        ASSERT_TRUE(until(std::string("result ") + c.tag, 10));
+        frames(90);
+        auto layer = findByName(Game::root(), "main")->parentShared();
+        auto main = findByName(layer.get(), "main");
+        engine::Rect panel = main->boundsIn(nullptr);
+        double left = 1e9, right = -1e9;
+        int shown = 0;
+        for (const char* n : {"menu", "f5", "next", "help", "showoff"})
+            if (auto b = findByName(main.get(), n); b && b->visible()) {
+                engine::Rect r = b->boundsIn(nullptr);
+                left = std::min(left, r.x);
+                right = std::max(right, r.x + r.width);
+                ++shown;
+            }
+        EXPECT_EQ(shown, (std::string(c.tag) == "gameWin" ? 3 : 2) + (c.share ? 1 : 0));
+        EXPECT_NEAR((left + right) / 2, panel.x + panel.width / 2, 1.5) << c.tag << " at " << c.w << "x" << c.h;
+    }
+}
+
+// A first clear shows the gold it earned on the win panel; a second clear of
+// the same level, which earns nothing, shows no gold.
+TEST_F(ResultScreens, FirstClearShowsTheGoldItEarned) {
+    bootToTitle();
+    struct Case { bool shown; int gold; } cases[] = {{true, 110}, {false, 110}};
+    for (auto c : cases) {
+        lines.clear();
+        Game::startGame("GameSceneFallInLove");
+        ASSERT_TRUE(until("level GameSceneFallInLove", 20));
+        frames(30);
+        Game::currentLevel()->gameWin("");
+        ASSERT_TRUE(until("result gameWin", 10));
+        frames(120);
+        auto chip = findByName(Game::root(), "goldGain");
+        EXPECT_EQ(chip != nullptr, c.shown);
+        if (chip) {
+            EXPECT_EQ(chip->scaleX(), 1);
+            EXPECT_EQ(text("amount"), "+10");
+        }
+        EXPECT_EQ(Game::readInt("gold"), c.gold);
+    }
 }

@@ -16,6 +16,7 @@ void GameAbout::onInit() {
     pic->setPivotX(b.x + b.width / 2);
     pic->setPivotY(b.y);
     pic->setPosition(stage.stageWidth() / 2, 0);
+    view::widenBackdrop(this, pic.get(), view::Widen::Tile);
 
     if (auto back = view::part(pic.get(), "back"))
         back->setX(10 + back->width() + (pic->x() - stage.stageWidth() / 2));

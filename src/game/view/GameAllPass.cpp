@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "game/GameStart.h"
 #include "game/utils/MipoSDKConfig.h"
+#include "game/view/ViewKit.h"
 #include "log.h"
 
 namespace mipo {
@@ -28,6 +29,7 @@ void GameAllPass::onInit() {
     pic->alignPivotCenter();
     pic->setPosition(stage.stageWidth() / 2, stage.stageHeight() / 2);
     addChild(pic);
+    view::widenBackdrop(this, pic.get(), view::Widen::Zoom);
     double gameTime = Game::read("gameTime") ? Game::readNumber("gameTime") : 0;
     if (!(gameTime == gameTime)) gameTime = 0;
     if (auto seal = findAs<engine::MovieClip>(pic.get(), "seal")) seal->gotoAndPlay("action");

@@ -18,7 +18,12 @@ namespace mipo {
 
 int GameOverLayer::backToSelectTimes = 0;
 
-GameOverLayer::GameOverLayer(std::string message, std::string tag) : _message(std::move(message)), _tag(std::move(tag)) {
+namespace {
+constexpr double GOLD_Y = 290;  // the gold chip's centre on the panel, between the caption and the buttons
+}
+
+GameOverLayer::GameOverLayer(std::string message, std::string tag, int gold)
+    : _message(std::move(message)), _tag(std::move(tag)), _gold(gold) {
     if (auto s = Game::assets().sound(_tag == "gameOver" ? "over" : "win")) {
         auto ch = engine::Engine::current().mixer().play(s, 0, 1);
         Game::applyEffectSoundConfig(ch.get());
@@ -52,29 +57,49 @@ void GameOverLayer::onInit() {
     auto shareBtn = findByName(main.get(), _tag == "gameOver" ? "help" : "showoff");
     if (shareBtn) {
         shareBtn->setVisible(MipoSDKConfig::getOnlineString("open_share", "false") == "true");
-        if (!shareBtn->visible()) centreButtonRow(shareBtn.get());
+        centreButtonRow(shareBtn.get());
     }
+    showGold();
     if (_tag == "gameOver" && !Game::readBoolean("isAllPass")) Game::save("lossTimes", Game::saturatingAdd(Game::readInt("lossTimes"), 1, 0));
 }
 
-// With the share button hidden, the remaining buttons of its row move over
-// by half a slot so that the row stays centred on the panel.
-void GameOverLayer::centreButtonRow(const engine::DisplayObject* hidden) {
-    auto* row = hidden->parent();
+// "+N" with a coin, under the caption, popping in once the panel has landed.
+void GameOverLayer::showGold() {
+    if (_gold <= 0 || !main) return;
+    auto chip = Game::assets().bundle("CommonMenu") ? Game::assets().bundle("CommonMenu")->create("spr_goldGain") : nullptr;
+    auto* panel = dynamic_cast<engine::Container*>(main.get());
+    if (!chip || !panel) return;
+    chip->setName("goldGain");
+    chip->setTouchable(false);
+    if (auto t = findAs<engine::TextField>(chip.get(), "amount")) t->setText("+" + std::to_string(_gold));
+    engine::Rect b = main->boundsIn(main.get());
+    chip->setPosition(b.x + b.width / 2, GOLD_Y);
+    chip->setScale(0);
+    panel->addChild(chip);
+    setTimeout(0.9, [this, weak = std::weak_ptr<engine::DisplayObject>(chip)] {
+        if (auto c = weak.lock()) animate(c, 0.35, {{"scale", 1}}, "easeOutBack");
+    });
+}
+
+// The shown buttons of the share button's row, as one group, are centred on
+// the panel, whichever of them show.
+void GameOverLayer::centreButtonRow(const engine::DisplayObject* share) {
+    auto* row = share->parent();
     if (!row) return;
-    std::vector<engine::DisplayObject*> others;
-    for (const char* n : {"menu", "f5", "next"})
-        if (auto b = findByName(main.get(), n); b && b->parent() == row && std::abs(b->y() - hidden->y()) < 40)
-            others.push_back(b.get());
-    if (others.empty()) return;
-    double left = hidden->x(), right = hidden->x();
-    for (auto* b : others) {
-        left = std::min(left, b->x());
-        right = std::max(right, b->x());
+    std::vector<engine::DisplayObject*> shown;
+    for (const char* n : {"menu", "f5", "next", "help", "showoff"})
+        if (auto b = findByName(main.get(), n); b && b->parent() == row && b->visible() && std::abs(b->y() - share->y()) < 40)
+            shown.push_back(b.get());
+    if (shown.empty()) return;
+    double left = 1e9, right = -1e9;
+    for (auto* b : shown) {
+        engine::Rect r = b->boundsIn(row);
+        left = std::min(left, r.x);
+        right = std::max(right, r.x + r.width);
     }
-    double slot = (right - left) / static_cast<double>(others.size());
-    double shift = hidden->x() >= right ? slot / 2 : hidden->x() <= left ? -slot / 2 : 0;
-    for (auto* b : others) b->setX(b->x() + shift);
+    engine::Rect panel = main->boundsIn(main.get());
+    double shift = std::round(panel.x + panel.width / 2 - (left + right) / 2);
+    for (auto* b : shown) b->setX(b->x() + shift);
 }
 
 void GameOverLayer::onTriggered(const std::string& name) {

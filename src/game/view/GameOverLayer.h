@@ -8,14 +8,17 @@ namespace mipo {
 class GameOverLayer : public ToolsRef {
     MIPO_CLASS(GameOverLayer)
 public:
-    GameOverLayer(std::string message = "", std::string tag = "gameWin");
+    // gold: what the win earned, shown on the panel when above 0.
+    GameOverLayer(std::string message = "", std::string tag = "gameWin", int gold = 0);
     void onInit() override;
     static int backToSelectTimes;
 
 private:
     void onTriggered(const std::string& name);
-    void centreButtonRow(const engine::DisplayObject* hidden);
+    void centreButtonRow(const engine::DisplayObject* share);
+    void showGold();
     std::string _message, _tag;
+    int _gold = 0;
     engine::DisplayObjectPtr main;
 };
 

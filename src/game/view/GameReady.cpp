@@ -9,6 +9,7 @@
 #include "engine/text/TextField.h"
 #include "game/Find.h"
 #include "game/Game.h"
+#include "game/view/ViewKit.h"
 #include "log.h"
 
 namespace mipo {
@@ -32,6 +33,13 @@ void GameReady::onInit() {
         return;
     }
     auto& stage = Game::stage();
+    if (auto bg = menu->create("spr_backdrop")) {
+        bg->alignPivotCenter();
+        bg->setPosition(stage.stageWidth() / 2, stage.stageHeight() / 2);
+        bg->setTouchable(false);
+        addChild(bg);
+        view::widenBackdrop(this, bg.get(), view::Widen::Tile);
+    }
     pic->alignPivotCenter();
     pic->setPosition(stage.stageWidth() / 2, stage.stageHeight() / 2);
     addChild(pic);

@@ -69,6 +69,7 @@ void GameSelect::onInit() {
             int left = truncInt(_frame->x() - _frame->width() / 2);
             back->setX(10 - left);
         }
+        view::widenBackdrop(this, _frame.get(), view::Widen::Tile);
     }
     view::onButtons(this, [this](const std::string& n) { onTriggered(n); }, this);
 

@@ -22,7 +22,8 @@ void GameState::onInit() {
     }
     addChild(main);
     if (auto pause = findByName(main.get(), "pause")) align(pause.get(), std::nullopt, 60, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-    if (auto strategy = findByName(main.get(), "strategy")) align(strategy.get(), 10, std::nullopt, std::nullopt, 100);
+    // The walkthrough button's label hangs 110 units below its top: bottom 118 keeps it on the stage.
+    if (auto strategy = findByName(main.get(), "strategy")) align(strategy.get(), 10, std::nullopt, std::nullopt, 118);
     if (auto gold = findByName(main.get(), "gold")) goldTxt = findAs<engine::TextField>(gold.get(), "goldTxt");
     if (goldTxt) goldTxt->setTouchable(false);
     refreshState();

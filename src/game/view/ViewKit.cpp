@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
+#include "engine/display/Stage.h"
 #include "game/Find.h"
 #include "game/Game.h"
 #include "game/utils/MipoSDKConfig.h"
@@ -102,6 +104,44 @@ void centreShown(const std::vector<engine::DisplayObjectPtr>& row) {
     double step = (last - first) / static_cast<double>(all.size() - 1);
     double start = (first + last) / 2 - step * static_cast<double>(shown.size() - 1) / 2;
     for (size_t i = 0; i < shown.size(); ++i) shown[i]->setX(start + step * static_cast<double>(i));
+}
+
+void widenBackdrop(engine::Container* screen, engine::DisplayObject* art, Widen how) {
+    if (!screen || !art) return;
+    auto backdrop = findByName(art, "backdrop");
+    auto* img = dynamic_cast<engine::Image*>(backdrop.get());
+    if (!img || !img->texture()) {
+        log("缺少部件", art->name(), "backdrop");
+        return;
+    }
+    double sw = Game::stage().stageWidth();
+    engine::Rect r = img->boundsIn(screen);
+    if (r.width <= 0 || (r.x <= 0 && r.x + r.width >= sw)) return;
+    if (how == Widen::Zoom) {
+        // About the backdrop's centre, in its parent's space; one unit spare for rounding.
+        double k = (sw + 2) / r.width;
+        double cx = img->x() + (img->width() / 2), cy = img->y() + (img->height() / 2);
+        img->setScaleX(img->scaleX() * k);
+        img->setScaleY(img->scaleY() * k);
+        img->setPosition(cx - (cx - img->x()) * k, cy - (cy - img->y()) * k);
+        return;
+    }
+    int below = screen->childIndex(art);
+    if (below < 0) below = 0;
+    double sx = r.width / img->texture()->width(), sy = r.height / img->texture()->height();
+    auto add = [&](int k) {
+        auto copy = std::make_shared<engine::Image>(img->texture());
+        copy->setTouchable(false);
+        bool flip = how == Widen::Mirror && k % 2 != 0;
+        copy->setScaleX(flip ? -sx : sx);
+        copy->setScaleY(sy);
+        // A flipped copy has its origin at its right edge.
+        double left = r.x + k * r.width;
+        copy->setPosition(flip ? left + r.width : left, r.y);
+        screen->addChildAt(copy, below);
+    };
+    for (int k = 1; r.x - (k - 1) * r.width > 0; ++k) add(-k);
+    for (int k = 1; r.x + k * r.width < sw; ++k) add(k);
 }
 
 bool frequencyDue(double count, const std::string& key, const std::string& defaultValue) {

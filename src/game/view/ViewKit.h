@@ -37,6 +37,18 @@ bool pressSoundSwitch(const std::string& name, const engine::DisplayObject* pane
 // ones are laid out on the same spacing, centred where the whole row was.
 void centreShown(const std::vector<engine::DisplayObjectPtr>& row);
 
+// How a backdrop is widened to the stage: copies side by side (a pattern
+// whose width is a whole number of its repeats), copies mirrored at each
+// edge (a picture whose edges meet their mirror image), or the backdrop
+// itself scaled about its centre (a burst with nothing to keep at its edges).
+enum class Widen { Tile, Mirror, Zoom };
+
+// Makes the part "backdrop" of `art` cover the whole width of the stage.
+// Copies are added to `screen` (which lies on the stage origin) below `art`,
+// so the art's own bounds and layout stay as they are. Call it once the art
+// is placed. Nothing changes when the backdrop already covers the stage.
+void widenBackdrop(engine::Container* screen, engine::DisplayObject* art, Widen how);
+
 // An advert frequency rule: the advert is due when `count` modulo the
 // remote value `key` is 0. The value must be a number; 0, a text that is
 // not a number and no value never make it due.
