@@ -24,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     eng.render(true);
     eng.stage().removeChildren();
+    eng.step();  // the clock lets go of the clips that are gone
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -113,6 +114,8 @@ std::string readText(const std::filesystem::path& p) {
 // level select and the intro, recorded and replayed headless: the same screens,
 // level and outcome at the same frames.
 TEST(RecordedSession, OfTheFirstLevelReplaysHeadlessToTheSameOutcome) {
+    // A window without a display: SDL's dummy video driver.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto dir = std::filesystem::temp_directory_path() / ("mipo-record-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto script = dir / "session.play";
