@@ -7,10 +7,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <random>
 #include <cstdlib>
 #include <unistd.h>
 
 #include "app/DesktopInput.h"
+#include "automation/SessionRecorder.h"
 #include "com/larkvale/MipoSDK.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/Engine.h"
@@ -55,6 +57,8 @@ extern "C" void onStopSignal(int sig) { stopSignal = sig; }
 }  // namespace
 
 App::App(Options opts) : _opts(std::move(opts)) {
+    // A recorded session repeats only with a known seed.
+    if (_opts.record && !_opts.seed) _opts.seed = static_cast<std::uint32_t>(std::random_device{}());
     _dataDir = findDataDir(_opts);
     if (_opts.store) {
         _storeDir = *_opts.store;
@@ -93,8 +97,8 @@ void App::emit(const std::string& line) {
 
 bool App::boot() {
     // A window keeps the terminal for warnings and errors; every line still
-    // goes to the native log file. Headless runs and --trace log print all.
-    mipo::setQuietConsole(!_opts.headless && !traces("log"));
+    // goes to the native log file. Headless runs (but the monkey's) and --trace log print all.
+    mipo::setQuietConsole((!_opts.headless || _opts.monkey >= 0) && !traces("log"));
     engine::EventLog::instance().setSink([this](const std::string& l) { emit(l); });
     engine::setLogSink([](const std::string& l) { mipo::log(l); });
 
@@ -103,6 +107,7 @@ bool App::boot() {
     cfg.deviceHeight = _opts.height;
     cfg.headless = _opts.headless;
     cfg.fullscreen = _opts.fullscreen;
+    cfg.oneFilePerFrame = _opts.record.has_value();
     cfg.dataRoot = _dataDir;
     _engine = std::make_unique<engine::Engine>(cfg);
 
@@ -127,14 +132,20 @@ bool App::boot() {
     registerScreenClasses();
     Game::openStore(_storeDir);
     MipoSDK::setHost(_native.get());
+    if (_opts.record && !_opts.headless && !_recorder) {
+        _recorder = std::make_unique<automation::SessionRecorder>(*this, *_opts.record);
+        if (!_recorder->ok()) return false;
+        _recorder->begin();
+    }
     _entry = MipoGame::start(*_engine);
-    if (!_opts.headless) _input = std::make_unique<DesktopInput>(*this);
+    if (!_opts.headless) _input = std::make_unique<DesktopInput>(*this, _recorder.get());
     return true;
 }
 
 void App::shutdown() {
     if (!_engine) return;
     _input.reset();
+    if (_recorder) _recorder->finish();
     Game::shutdown();
     MipoSDKConfig::shutdown();
     MipoSDK::shutdown();

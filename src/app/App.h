@@ -15,6 +15,9 @@ class NativeHost;
 namespace mipo {
 class MipoGame;
 }
+namespace automation {
+class SessionRecorder;
+}
 
 namespace mipo::app {
 
@@ -38,6 +41,7 @@ public:
     using EventSink = std::function<void(long long frame, const std::string& line)>;
     void setEventSink(EventSink s) { _sink = std::move(s); }
 
+    // With --record, a window fails to boot when the file cannot be written.
     bool boot();
     void shutdown();
     void reboot();
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<engine::NativeHost> _native;
     std::unique_ptr<engine::Engine> _engine;
     std::shared_ptr<MipoGame> _entry;
+    std::unique_ptr<automation::SessionRecorder> _recorder;
     std::unique_ptr<DesktopInput> _input;
     EventSink _sink;
     long long _frames = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "automation/SessionRecorder.h"
 #include "engine/core/Engine.h"
 #include "game/GameMain.h"
 #include "log.h"
@@ -16,7 +17,7 @@ constexpr double PIN_RADIUS = 20;  // stage units: a right click this close to a
 constexpr double STANDARD_GRAVITY = 9.80665;
 }  // namespace
 
-DesktopInput::DesktopInput(App& app) : _app(app) {
+DesktopInput::DesktopInput(App& app, automation::SessionRecorder* recorder) : _app(app), _recorder(recorder) {
     SDL_InitSubSystem(SDL_INIT_SENSOR);
     for (int i = 0; i < SDL_NumSensors(); ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
@@ -64,6 +65,7 @@ void DesktopInput::key(const SDL_KeyboardEvent& k, bool down) {
     }
     if (down && k.repeat) return;
     bool prevented = false;
+    if (_recorder) _recorder->key(down, keyCode(k.keysym.sym));
     eng.dispatchKey(down ? engine::EventType::KEY_DOWN : engine::EventType::KEY_UP, keyCode(k.keysym.sym), &prevented);
     if (down && keyCode(k.keysym.sym) == GameMain::BACK_KEY && !prevented) {
         SDL_Event quit{};
@@ -73,9 +75,23 @@ void DesktopInput::key(const SDL_KeyboardEvent& k, bool down) {
 }
 
 void DesktopInput::mouseFinger(int id, int phase, int px, int py) {
-    auto& eng = _app.engine();
-    engine::Point p = eng.outputToStage(px, py);
-    eng.touches().enqueue(id, static_cast<TouchPhase>(phase), p.x, p.y);
+    engine::Point p = _app.engine().outputToStage(px, py);
+    touch(id, phase, p.x, p.y);
+}
+
+void DesktopInput::touch(int id, int phase, double x, double y) {
+    if (_recorder) _recorder->touch(id, phase, x, y);
+    _app.engine().touches().enqueue(id, static_cast<TouchPhase>(phase), x, y);
+}
+
+void DesktopInput::stageEvent(bool toBackground) {
+    if (_recorder) _recorder->background(toBackground);
+    _app.engine().dispatchStageEvent(toBackground ? engine::EventType::DEACTIVATE : engine::EventType::ACTIVATE);
+}
+
+void DesktopInput::accel(double x, double y, double z) {
+    if (_recorder) _recorder->accel(x, y, z);
+    _app.engine().dispatchAccelerometer(x, y, z);
 }
 
 void DesktopInput::handle(const SDL_Event& e) {
@@ -90,7 +106,7 @@ void DesktopInput::handle(const SDL_Event& e) {
             engine::Point p = eng.outputToStage(e.button.x, e.button.y);
             for (auto it = _pins.begin(); it != _pins.end(); ++it)
                 if (std::hypot(it->x - p.x, it->y - p.y) < PIN_RADIUS) {
-                    eng.touches().enqueue(it->id, TouchPhase::Ended, it->x, it->y);
+                    touch(it->id, static_cast<int>(TouchPhase::Ended), it->x, it->y);
                     _pins.erase(it);
                     return;
                 }
@@ -102,7 +118,7 @@ void DesktopInput::handle(const SDL_Event& e) {
             }
             if (id > 9) break;
             _pins.push_back({id, p.x, p.y});
-            eng.touches().enqueue(id, TouchPhase::Began, p.x, p.y);
+            touch(id, static_cast<int>(TouchPhase::Began), p.x, p.y);
         }
         break;
     case SDL_MOUSEMOTION:
@@ -127,7 +143,7 @@ void DesktopInput::handle(const SDL_Event& e) {
         TouchPhase ph = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                         : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                  : TouchPhase::Moved;
-        eng.touches().enqueue(it->second, ph, p.x, p.y);
+        touch(it->second, static_cast<int>(ph), p.x, p.y);
         if (ph == TouchPhase::Ended) _fingers.erase(it);
         break;
     }
@@ -139,16 +155,17 @@ void DesktopInput::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!_background) {
                 _background = true;
+                if (_recorder) _recorder->liftAll();
                 eng.touches().cancelAll();
                 _mouseDown = false;
-                eng.dispatchStageEvent(engine::EventType::DEACTIVATE);
+                stageEvent(true);
             }
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
             if (_background) {
                 _background = false;
-                eng.dispatchStageEvent(engine::EventType::ACTIVATE);
+                stageEvent(false);
             }
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -163,8 +180,8 @@ void DesktopInput::handle(const SDL_Event& e) {
         break;
     case SDL_SENSORUPDATE:
         if (_accel && e.sensor.which == SDL_SensorGetInstanceID(_accel))
-            eng.dispatchAccelerometer(e.sensor.data[0] / STANDARD_GRAVITY, e.sensor.data[1] / STANDARD_GRAVITY,
-                                      e.sensor.data[2] / STANDARD_GRAVITY);
+            accel(e.sensor.data[0] / STANDARD_GRAVITY, e.sensor.data[1] / STANDARD_GRAVITY,
+                  e.sensor.data[2] / STANDARD_GRAVITY);
         break;
     default: break;
     }
@@ -175,7 +192,7 @@ void DesktopInput::afterStep() {
     if (_shakeFrame++ % 6 != 0) return;
     double x = (_shakeSamples % 2 == 0) ? 0.6 : -0.6;
     --_shakeSamples;
-    _app.engine().dispatchAccelerometer(x, 0, 0);
+    accel(x, 0, 0);
 }
 
 }  // namespace mipo::app

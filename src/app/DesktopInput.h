@@ -4,6 +4,10 @@
 #include <map>
 #include <vector>
 
+namespace automation {
+class SessionRecorder;
+}
+
 namespace mipo::app {
 
 class App;
@@ -15,7 +19,8 @@ class App;
 class DesktopInput {
 public:
     static constexpr int SHAKE_KEY = SDLK_F9;
-    explicit DesktopInput(App& app);
+    // With a recorder, every input given to the game is also written down.
+    DesktopInput(App& app, automation::SessionRecorder* recorder = nullptr);
     ~DesktopInput();
     // Handles pending window events; false when the window was closed.
     bool pump();
@@ -26,9 +31,13 @@ private:
     void handle(const SDL_Event& e);
     void key(const SDL_KeyboardEvent& k, bool down);
     void mouseFinger(int id, int phase, int px, int py);
+    void touch(int id, int phase, double x, double y);
+    void stageEvent(bool toBackground);
+    void accel(double x, double y, double z);
     static int keyCode(SDL_Keycode k);
 
     App& _app;
+    automation::SessionRecorder* _recorder;
     bool _mouseDown = false;
     struct Pin {
         int id;

@@ -25,6 +25,12 @@ const char* usageText() {
            "  --seed N              seed of every random choice\n"
            "  --trace KINDS         also print log, sound and/or touch events (comma separated)\n"
            "  --frames N            headless without a script: run N frames, then exit\n"
+           "  --invariants          with --script: check the invariants after every frame\n"
+           "  --monkey N            headless: play N random inputs, checking the invariants\n"
+           "                        (exit 0 all held, 1 one broke; the run is then left as a\n"
+           "                        play script, by default monkey-SEED.play)\n"
+           "  --monkey-script FILE  where the monkey writes its run (kept when given)\n"
+           "  --record FILE         in a window: write what the player does as a play script\n"
            "  --help                this text\n";
 }
 
@@ -46,6 +52,16 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         else if (a == "--script") { if (!value(v)) return false; o.script = v; }
         else if (a == "--store") { if (!value(v)) return false; o.store = v; }
         else if (a == "--data") { if (!value(v)) return false; o.data = v; }
+        else if (a == "--invariants") o.invariants = true;
+        else if (a == "--monkey-script") { if (!value(v)) return false; o.monkeyScript = v; }
+        else if (a == "--record") { if (!value(v)) return false; o.record = v; }
+        else if (a == "--monkey") {
+            if (!value(v)) return false;
+            if (!parseInt(v, o.monkey) || o.monkey < 0) {
+                error = "--monkey needs a count of inputs, not '" + v + "'";
+                return false;
+            }
+        }
         else if (a == "--size") {
             if (!value(v)) return false;
             auto x = v.find('x');
@@ -96,6 +112,14 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (o.monkey >= 0 && (!o.headless || o.script)) {
+        error = "--monkey needs --headless and no --script";
+        return false;
+    }
+    if (o.record && (o.headless || o.script)) {
+        error = "--record needs a window: no --headless and no --script";
+        return false;
     }
     return true;
 }

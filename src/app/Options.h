@@ -20,6 +20,10 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::set<std::string> trace;        // log, sound, touch
     long long frames = -1;              // headless without a script: frames to run (-1: until closed)
+    bool invariants = false;            // a script run checks the invariants after every frame
+    long long monkey = -1;              // headless: random inputs to play (-1: no monkey)
+    std::optional<std::filesystem::path> monkeyScript;  // where the monkey writes its run
+    std::optional<std::filesystem::path> record;        // a window writes what the player did here
 };
 
 // Answers false and sets `error` for a bad command line.

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "automation/Monkey.h"
 #include "automation/ScriptParser.h"
 #include "automation/ScriptRunner.h"
 #include "engine/core/FileRead.h"
@@ -42,9 +43,35 @@ int main(int argc, char** argv) {
         script = std::get<automation::Script>(std::move(parsed));
     }
 
+    if (opts.monkey >= 0 && !opts.seed) opts.seed = 1;  // a monkey run always repeats
     App app(opts);
+    if (opts.monkey >= 0) {
+        automation::Monkey::Options mo;
+        mo.inputs = opts.monkey;
+        mo.seed = *opts.seed;
+        mo.keepScript = opts.monkeyScript.has_value();
+        mo.script = opts.monkeyScript.value_or("monkey-" + std::to_string(mo.seed) + ".play");
+        mo.replayArgs = "--seed " + std::to_string(mo.seed);
+        if (opts.width != 1280 || opts.height != 720)
+            mo.replayArgs += " --size " + std::to_string(opts.width) + "x" + std::to_string(opts.height);
+        automation::Monkey monkey(app, mo);
+        app.setEventSink([&](long long frame, const std::string& line) { monkey.onEvent(frame, line); });
+        app.boot();
+        int rc;
+        try {
+            rc = monkey.run();
+        } catch (const StopRequested& stop) {
+            rc = 128 + stop.signal;
+        }
+        app.setEventSink(nullptr);
+        std::printf("%s\n", monkey.summary().c_str());
+        if (rc == 1) std::printf("the run that broke it: %s\n", mo.script.string().c_str());
+        if (rc == 2) std::printf("monkey: %s\n", monkey.broken().c_str());
+        return rc;
+    }
     if (script) {
         automation::ScriptRunner runner(app);
+        if (opts.invariants) runner.enableInvariants();
         app.setEventSink([&](long long frame, const std::string& line) { runner.onEvent(frame, line); });
         app.boot();
         int rc;
@@ -62,7 +89,10 @@ int main(int argc, char** argv) {
     // only when asked to trace something.
     if (opts.headless || !opts.trace.empty())
         app.setEventSink([](long long frame, const std::string& line) { std::printf("[%lld] %s\n", frame, line.c_str()); });
-    app.boot();
+    if (!app.boot()) {
+        std::fprintf(stderr, "mipo: cannot write %s\n", opts.record->string().c_str());
+        return 2;
+    }
     if (opts.headless) {
         try {
             for (long long i = 0; opts.frames < 0 || i < opts.frames; ++i) app.frame();

@@ -288,6 +288,8 @@ void parseExpect(Words& words, Command& c) {
         c.count = count(need(words, "expect count needs N and a TEXT"), "expect count");
         c.text = restText(words, "expect count needs a TEXT after N");
         return;
+    } else if (check == "baseline") {
+        c.type = CommandType::ExpectBaseline;
     } else if (check == "store") {
         c.type = CommandType::ExpectStore;
         c.name = need(words, "expect store needs a KEY");

@@ -48,7 +48,7 @@ enum class CommandType {
     Wait, Frames, Until, Tap, DragTo, DragBy, Down, Move, MoveBy, Up, Key, KeyDown, KeyUp, Accel, Shake,
     Background, Foreground, Reboot, Store, Start, Native, Answer, Screenshot,
     ExpectScreen, ExpectLevel, ExpectOutcome, ExpectSeen, ExpectUnseen, ExpectVisible, ExpectHidden,
-    ExpectText, ExpectTextStart, ExpectCount, ExpectStore
+    ExpectText, ExpectTextStart, ExpectCount, ExpectStore, ExpectBaseline
 };
 
 struct Command {

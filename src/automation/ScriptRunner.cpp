@@ -69,18 +69,30 @@ void ScriptRunner::onEvent(long long frame, const std::string& line) {
     }
     _lines.push_back(line);
     if (_artError.empty() && line.rfind(engine::ART_ERROR, 0) == 0) _artError = line;
+    if (_invariants) _invariants->onEvent(line);
+    if (!_out) return;
     std::fprintf(_out, "[%lld] %s\n", frame, line.c_str());
     std::fflush(_out);
 }
 
+void ScriptRunner::forgetLines() {
+    _lines.clear();
+    _untilFrom = 0;
+}
+
 bool ScriptRunner::fail(const Command& c, const std::string& why) {
+    _failure = why;
+    if (!_out) return false;
     std::fprintf(_out, "FAIL line %d: %s\n", c.line, why.c_str());
     std::fflush(_out);
     return false;
 }
 
 void ScriptRunner::runFrames(long long n) {
-    for (long long i = 0; i < n && !_app.quitRequested(); ++i) _app.frame();
+    for (long long i = 0; i < n && !_app.quitRequested() && _broken.empty(); ++i) {
+        _app.frame();
+        if (_invariants) _broken = _invariants->afterFrame();
+    }
 }
 
 bool ScriptRunner::seen(const std::string& prefix, size_t from, size_t* at) const {
@@ -100,9 +112,10 @@ bool ScriptRunner::until(const Command& c) {
             _untilFrom = at + 1;
             return true;
         }
-        if (i >= budget || _app.quitRequested()) break;
-        _app.frame();
+        if (i >= budget || _app.quitRequested() || !_broken.empty()) break;
+        runFrames(1);
     }
+    if (!_broken.empty()) return false;
     return fail(c, "expected a line starting with \"" + c.text + "\" within " + mipo::toLogText(c.seconds) +
                        " s; none appeared");
 }
@@ -208,26 +221,32 @@ int ScriptRunner::run(const Script& script) {
         onEvent(_app.frameCount(), "stage " + std::to_string(static_cast<int>(stage.stageWidth())) + " " +
                                        std::to_string(static_cast<int>(stage.stageHeight())));
     }
-    for (const auto& c : script.commands) {
-        if (c.seconds < 0 || c.seconds > MAX_SECONDS) {
-            fail(c, "a time of " + mipo::toLogText(c.seconds) + " s is out of range");
-            return 1;
-        }
-        // Counts of frames or swings beyond a day of game time are certainly typos.
-        if ((c.type == CommandType::Frames && c.count > MAX_SECONDS * 60) ||
-            (c.type == CommandType::Shake && c.count > MAX_SECONDS * 5)) {
-            fail(c, "a count of " + std::to_string(c.count) + " is out of range");
-            return 1;
-        }
-        if (!exec(c)) return 1;
-        // Art that the game asked for and the bundles lack fails the script at
-        // the command during which it showed.
-        if (!_artError.empty()) {
-            fail(c, _artError);
-            return 1;
-        }
-    }
+    for (const auto& c : script.commands)
+        if (!execute(c)) return 1;
     return 0;
+}
+
+bool ScriptRunner::execute(const Command& c) {
+    if (c.seconds < 0 || c.seconds > MAX_SECONDS)
+        return fail(c, "a time of " + mipo::toLogText(c.seconds) + " s is out of range");
+    // Counts of frames or swings beyond a day of game time are certainly typos.
+    if ((c.type == CommandType::Frames && c.count > MAX_SECONDS * 60) ||
+        (c.type == CommandType::Shake && c.count > MAX_SECONDS * 5))
+        return fail(c, "a count of " + std::to_string(c.count) + " is out of range");
+    bool ok = exec(c);
+    if (!_broken.empty()) return fail(c, "invariant broken: " + _broken);
+    if (!ok) return false;
+    // Art that the game asked for and the bundles lack fails the script at
+    // the command during which it showed.
+    if (!_artError.empty()) return fail(c, _artError);
+    // The store file is read back after each reboot and every STORE_CHECK_PERIOD commands.
+    if (_invariants && mipo::Game::store() &&
+        (c.type == CommandType::Reboot || ++_commandsRun % STORE_CHECK_PERIOD == 0)) {
+        ++_storeChecks;
+        _broken = Invariants::storeReadable(mipo::Game::store()->file());
+        if (!_broken.empty()) return fail(c, "invariant broken: " + _broken);
+    }
+    return true;
 }
 
 bool ScriptRunner::exec(const Command& c) {
@@ -370,6 +389,11 @@ bool ScriptRunner::exec(const Command& c) {
         if (n == c.count) return true;
         return fail(c, "expected " + std::to_string(c.count) + " lines starting with \"" + c.text + "\", found " +
                            std::to_string(n));
+    }
+    case T::ExpectBaseline: {
+        std::string why = _titleCounts.baseline();
+        if (why.empty()) return true;
+        return fail(c, why);
     }
     case T::ExpectStore: {
         const auto* v = mipo::Game::read(c.name);

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "automation/Invariants.h"
 #include "automation/ScriptParser.h"
 
 namespace engine {
@@ -16,13 +18,26 @@ namespace automation {
 
 // Runs a parsed play script against a booted application, printing every
 // event line as "[frame] text". Exit status: 0 passed, 1 an expect or until
-// failed.
+// failed. With invariants on, every frame is checked as well and a broken
+// invariant fails the command during which it broke.
 class ScriptRunner {
 public:
+    // `out` null: nothing is printed.
     ScriptRunner(mipo::app::App& app, std::FILE* out = stdout);
     // Records and prints an event line (the application's event sink).
     void onEvent(long long frame, const std::string& line);
     int run(const Script& script);
+    // Runs one command; false when it failed (the reason is printed).
+    bool execute(const Command& c);
+    void enableInvariants() { _invariants.emplace(); }
+    Invariants* invariants() { return _invariants ? &*_invariants : nullptr; }
+    long long baselineChecks() const { return _titleCounts.baselineChecks(); }
+    long long storeChecks() const { return _storeChecks; }
+    static constexpr long long STORE_CHECK_PERIOD = 200;
+    // What broke: the last failure's reason, "" while all held.
+    const std::string& failure() const { return _failure; }
+    // Forgets the event lines seen so far (long runs that never look back).
+    void forgetLines();
 
     // The object a target names: the topmost visible one (or, when
     // `allowHidden`, a hidden one when no visible object has the name).
@@ -52,6 +67,11 @@ private:
         double x = 0, y = 0;
     };
     FingerPos _fingers[10];
+    std::optional<Invariants> _invariants;
+    Invariants _titleCounts;  // keeps the baseline of `expect baseline`
+    std::string _broken;   // the invariant that broke during the current command
+    std::string _failure;
+    long long _commandsRun = 0, _storeChecks = 0;
 };
 
 }  // namespace automation

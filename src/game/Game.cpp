@@ -22,6 +22,8 @@ namespace mipo {
 std::shared_ptr<ToolsRef> Game::_root;
 std::shared_ptr<GameLoadingEffect> Game::_cloud;
 std::shared_ptr<GameTips> Game::_tips;
+
+engine::DisplayObject* Game::toast() { return _tips.get(); }
 std::shared_ptr<pugi::xml_document> Game::_config;
 std::unique_ptr<engine::KeyValueStore> Game::_store;
 std::shared_ptr<engine::SoundChannel> Game::_bgChannel;

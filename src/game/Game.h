@@ -46,6 +46,8 @@ public:
     static ToolsRef* root() { return _root.get(); }
     static void setRoot(std::shared_ptr<ToolsRef> r) { _root = std::move(r); }
     static GameLoadingEffect* cloud() { return _cloud.get(); }
+    // The toast, made on first use and kept; null before.
+    static engine::DisplayObject* toast();
     static LevelRef* currentLevel() { return _currentLevel; }
     static void setCurrentLevel(LevelRef* l) { _currentLevel = l; }
     // The class name of the last screen switched in.

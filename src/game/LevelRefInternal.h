@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Clock.h"
+#include "game/LevelTables.h"
 
 namespace mipo::levelref {
 
@@ -19,18 +20,8 @@ inline std::string withPrefix(const std::string& prefix, const std::string& name
     return hasText(name, "_") ? name : prefix + name;
 }
 
-// The file name of the common sound that a table's "common/N" names
-// ("common_sound_" + (N - 1)); empty when N is not a whole number from 1 to
-// 9999 (a huge N must not overflow).
-inline std::string commonSoundName(const std::string& key) {
-    auto slash = key.find('/');
-    if (slash == std::string::npos) return {};
-    const char* digits = key.c_str() + slash + 1;
-    char* end = nullptr;
-    long long n = std::strtoll(digits, &end, 10);
-    if (end == digits || n < 1 || n > 9999) return {};
-    return "common_sound_" + std::to_string(n - 1);
-}
+// The file name of the common sound that a table's "common/N" names.
+inline std::string commonSoundName(const std::string& key) { return tables::commonSoundName(key); }
 
 inline engine::Animator& clock() { return engine::mainAnimator(); }
 

@@ -46,23 +46,21 @@ int LevelRef::playEffect(int id, std::function<void()> onSounded) {
         log("警告：未配置sound.xml文件");
         return -1;
     }
-    auto item = getSoundConfig(id);
+    auto item = tables::soundEntry(_soundConfig.get(), id);
     if (!item) {
         log("警告：sound.xml未配置id为" + std::to_string(id) + "的音效");
         engine::artFault(levelTag() + ": sound.xml has no id " + std::to_string(id));
         return -1;
     }
-    double start = std::trunc(item->attribute("start").as_double(0) * 1000);
+    double start = item->startMs;
     int handle = ++_soundID;
-    std::string name = item->attribute("sound").value();
-    if (name.find('/') != std::string::npos) name = commonSoundName(name);
-    int loop = item->attribute("loop").as_int(0);
-    double delay = item->attribute("delay").as_double(0);
+    std::string name = item->sound;
+    int loop = item->loop;
+    double delay = item->delay;
     if (delay == 0) {
         auto ch = playEffectName(name, loop, start, onSounded, handle);
         _sounds[handle] = ch;
-        if (ch && item->attribute("volume"))
-            ch->setVolume(Game::getEffectVolume() == 0 ? 0 : item->attribute("volume").as_double(1));
+        if (ch && item->volume) ch->setVolume(Game::getEffectVolume() == 0 ? 0 : *item->volume);
     } else {
         _sounds[handle] = nullptr;
         setTimeout(delay, [this, handle, name, loop, start, onSounded] {
@@ -109,21 +107,9 @@ std::shared_ptr<engine::SoundChannel> LevelRef::getSoundChannel(int id) const {
 
 // ---------------------------------------------------------------- hint table
 
-std::string LevelRef::tipsString() const {
-    if (!_tipsConfig) return "亲，你没有配置tips.xml文件喔";
-    std::string id = tips.value_or("null");
-    for (auto item : _tipsConfig->child("tips").children("item"))
-        if (id == item.attribute("id").value()) return item.attribute("message").value();
-    return "这是个无效的提示ID[" + id + "]，我没办法给你提示。";
-}
+std::string LevelRef::tipsString() const { return tables::hintText(_tipsConfig.get(), tips); }
 
-bool LevelRef::tipsIsRight() const {
-    if (!_tipsConfig) return false;
-    std::string id = tips.value_or("null");
-    for (auto item : _tipsConfig->child("tips").children("item"))
-        if (id == item.attribute("id").value()) return std::string(item.attribute("right").value()) == "true";
-    return false;
-}
+bool LevelRef::tipsIsRight() const { return tables::hintIsRight(_tipsConfig.get(), tips); }
 
 void LevelRef::onTips(const std::string& ptips) { log("处理提示：", ptips); }
 

@@ -30,7 +30,7 @@ void checkFields(const json& j, const Ctx& ctx, std::initializer_list<const char
     for (const auto& [key, value] : j.items()) {
         if (!key.empty() && key[0] == '_')
             continue;
-        bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
+        bool ok = std::any_of(allowed.begin(), allowed.end(), [&key = key](const char* a) { return key == a; });
         if (!ok)
             ctx.fail("unknown field '" + key + "'");
     }
@@ -453,7 +453,7 @@ void checkReferences(const BundleSource& b, const Ctx& ctx)
         for (const std::string& ref : references(sym))
             if (!b.symbols.count(ref))
                 (ctx / name).fail("unknown symbol '" + ref + "'");
-        forEachChild(sym, [&](const Child& c) {
+        forEachChild(sym, [&, &name = name](const Child& c) {
             if (!c.texture.empty() && !isPiece(b.symbols.at(c.texture).kind))
                 (ctx / name).fail("'texture' child names '" + c.texture + "', which is not an image or texture");
             if (!c.symbol.empty() && b.symbols.at(c.symbol).kind == SymbolKind::Texture)

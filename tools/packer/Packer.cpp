@@ -255,7 +255,7 @@ void Packer::packImages(const fs::path& folder, const fs::path& dataDir, std::os
                 throw PackError(ctx + ": " + svgName + " has no drawn element with id '" + id + "'");
             area = *ink;
         }
-        auto size = [&](const char* key) {
+        auto size = [&, &spec = spec](const char* key) {
             if (!spec.contains(key))
                 return 0;
             const json& v = spec.at(key);

@@ -99,6 +99,7 @@ public:
     void advance(double seconds);
     void clear();
     std::size_t tweenCount() const { return _tweens.size(); }
+    std::size_t callCount() const { return _calls.size(); }
 
 private:
     struct Call {

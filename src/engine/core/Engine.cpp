@@ -118,7 +118,7 @@ void Engine::step() {
         mainAnimator().advance(FRAME_TIME);
         // A window loads for up to half a frame each frame; headless runs one
         // file a frame, so that they repeat exactly.
-        _assets->advance(_cfg.headless ? 0 : FRAME_TIME / 2);
+        _assets->advance(_cfg.headless || _cfg.oneFilePerFrame ? 0 : FRAME_TIME / 2);
     }
     // Sound keeps its own time: it is muted, not frozen, in the background.
     _mixer->update(FRAME_TIME);
@@ -192,6 +192,14 @@ std::vector<SDL_Rect> changedRegions(const std::vector<RenderContext::Quad>& was
     return rects;
 }
 }  // namespace
+
+Point Engine::stageToOutput(double x, double y) const {
+    int w, h;
+    outputSize(w, h);
+    double s = outputScale();
+    double ox = (w - _stage->stageWidth() * s) / 2, oy = (h - _stage->stageHeight() * s) / 2;
+    return {x * s + ox, y * s + oy};
+}
 
 bool Engine::render(bool force) {
     if (!_renderer) return false;

@@ -32,6 +32,9 @@ struct EngineConfig {
     int deviceWidth = 1280, deviceHeight = 720;  // full-screen size in pixels
     bool headless = false;
     bool fullscreen = false;
+    // A window loads one file a frame, as headless runs do (a recorded
+    // session then replays headless frame for frame).
+    bool oneFilePerFrame = false;
     std::filesystem::path dataRoot;
     std::string title = "Mipo";
 };
@@ -89,6 +92,7 @@ public:
 
     // Output pixels ↔ stage units.
     Point outputToStage(double px, double py) const;
+    Point stageToOutput(double x, double y) const;
     double outputScale() const;
 
     // The render device was lost and rebuilt: reload textures and tell listeners.

@@ -16,8 +16,13 @@ bool DisplayObject::renderDirty() { return gRenderDirty; }
 void DisplayObject::setRenderDirty(bool v) { gRenderDirty = v; }
 void DisplayObject::changed() { gRenderDirty = true; }
 
-DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+namespace {
+long long liveObjects = 0;
+}
+
+DisplayObject::DisplayObject() { ++liveObjects; }
+DisplayObject::~DisplayObject() { --liveObjects; }
+long long DisplayObject::liveCount() { return liveObjects; }
 
 void DisplayObject::setRotation(double v) {
     // Keep the angle in -pi..pi, as the display framework reports it; a

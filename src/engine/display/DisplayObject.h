@@ -20,6 +20,8 @@ public:
     ~DisplayObject() override;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
+    // Display objects alive in the process (on the display or not).
+    static long long liveCount();
 
     const std::string& name() const { return _name; }
     void setName(std::string n) { _name = std::move(n); }
