@@ -14,6 +14,7 @@ with that value and remove the killed run's temporary file.
 import json
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -34,10 +35,17 @@ def read_n(path):
 
 
 def main():
+    work = tempfile.mkdtemp(prefix="mipo-kill-")
+    try:
+        return run(work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def run(work):
     mipo, kills = sys.argv[1], int(sys.argv[2])
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
-    work = tempfile.mkdtemp(prefix="mipo-kill-")
     store = os.path.join(work, "store")
     previous = None
     during_writes = 0
@@ -81,7 +89,6 @@ def main():
             print("run %d: the reopened store left temporary files behind: %s" % (run, left))
             return 1
         previous = n
-    subprocess.run(["rm", "-rf", work])
     print("%d kills, %d of them after writes had begun: every store left was whole" % (kills, during_writes))
     return 0
 
