@@ -375,8 +375,8 @@ def more_symbols(syms, cur, home, wid, sheets):
                                  {"frame": 2, "child": child("img_dialog_orange", name="orange_box")}]},
         {"name": "word", "child": textfield("word", -118, -56, 236, 92, 22, "", BROWN_TXT, "center", "center", True),
          "keys": [{"frame": 0, "x": -118, "y": -56}]}]}
-    wid.image("s9_dialog_box", [rect(2, 2, 56, 56, 18, "#ffffff", OUT, 4)], (0, 0, 60, 60), kind="scale9", grid=[20, 20, 20, 20])
-    wid.image("s9_name", [rect(0, 0, 40, 32, 12, "#3d2620", None, 0, 'opacity="0.7"')], (0, 0, 40, 32), kind="scale9",
+    wid.image("s9_dialog_box", [rect(2, 2, 56, 56, 18, "#ffffff", OUT, 4)], (0, 0, 60, 60), kind="nineslice", grid=[20, 20, 20, 20])
+    wid.image("s9_name", [rect(0, 0, 40, 32, 12, "#3d2620", None, 0, 'opacity="0.7"')], (0, 0, 40, 32), kind="nineslice",
               grid=[13, 10, 14, 12])
     wid.image("img_nextArrow", [path("M0 0 L24 0 L12 16 Z", "#ff9f43", OUT, 3)], (-3, -3, 27, 20))
     syms["mc_next"] = {"layers": [{"name": "arrow", "child": child("img_nextArrow"), "keys": [

@@ -34,12 +34,12 @@ class Sheet:
         return tx, ty
 
     def image(self, name, markup, box, kind=None, **extra):
-        """An image (or nine-slice with kind="scale9") registered at its local (0, 0)."""
+        """An image (or nine-slice with kind="nineslice") registered at its local (0, 0)."""
         tx, ty = self._place(box)
         self.body.append(svg.g(markup, id=name, transform=f"translate({tx} {ty})"))
         sym = {"svg": self.file, "id": name, "anchor": [tx, ty]}
-        if kind == "scale9":
-            sym = {"kind": "scale9", "svg": self.file, "id": name, "bounds": [tx + box[0], ty + box[1], box[2] - box[0], box[3] - box[1]]}
+        if kind == "nineslice":
+            sym = {"kind": "nineslice", "svg": self.file, "id": name, "bounds": [tx + box[0], ty + box[1], box[2] - box[0], box[3] - box[1]]}
         sym.update(extra)
         self.symbols[name] = sym
         return name

@@ -53,7 +53,7 @@ TEST_F(DamagedBundle, FieldsOfTheWrongTypeOrRangeFallBackAndAreNamed) {
         "spr_a": {"kind": "sprite", "children": [
             {"quad": {"width": "wide", "height": 1e300}, "name": 5, "x": 1e300, "alpha": "x", "visible": "yes"},
             {"text": {"font": 3, "size": null, "bold": "no", "text": ["t"]}}]},
-        "s9_box": {"kind": "scale9", "texture": 12, "grid": ["a", "b", "c", "d"]},
+        "s9_box": {"kind": "nineslice", "texture": 12, "grid": ["a", "b", "c", "d"]},
         "mc_long": {"kind": "movieclip", "frameCount": 2e9, "loop": "sometimes",
                     "labels": [["a", 4e10], ["b", -3]], "frames": [[[0, "x", null]]], "elements": [{"quad": {}}]}
     }})", error)) << error;

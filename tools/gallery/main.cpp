@@ -42,7 +42,7 @@ const char* kindOf(const Bundle& b, const std::string& l) {
     if (b.has(l, SymbolKind::MovieClip)) return "clip";
     if (b.has(l, SymbolKind::Sprite)) return "sprite";
     if (b.has(l, SymbolKind::Button)) return "button";
-    if (b.has(l, SymbolKind::Scale9)) return "nine-slice";
+    if (b.has(l, SymbolKind::NineSlice)) return "nine-slice";
     return "image";
 }
 
@@ -51,7 +51,7 @@ SymbolKind kindFromPrefix(const std::string& l) {
     if (l.rfind("mc_", 0) == 0) return SymbolKind::MovieClip;
     if (l.rfind("spr_", 0) == 0) return SymbolKind::Sprite;
     if (l.rfind("btn_", 0) == 0) return SymbolKind::Button;
-    if (l.rfind("s9_", 0) == 0) return SymbolKind::Scale9;
+    if (l.rfind("s9_", 0) == 0) return SymbolKind::NineSlice;
     return SymbolKind::Image;
 }
 

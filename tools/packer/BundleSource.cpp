@@ -356,8 +356,8 @@ MovieClipSource readClip(const json& j, const Ctx& ctx)
 
 ImageSource readImage(const json& j, const Ctx& ctx, const std::filesystem::path& folder, SymbolKind kind)
 {
-    bool scale9 = kind == SymbolKind::Scale9;
-    if (scale9)
+    bool nineSlice = kind == SymbolKind::NineSlice;
+    if (nineSlice)
         checkFields(j, ctx, {"kind", "svg", "id", "bounds", "pivot", "anchor", "grid", "width", "height"});
     else if (kind == SymbolKind::Texture)
         checkFields(j, ctx, {"kind", "svg", "id", "bounds", "resolution"});
@@ -402,7 +402,7 @@ ImageSource readImage(const json& j, const Ctx& ctx, const std::filesystem::path
         img.pivotX = a[0].get<double>();
         img.pivotY = a[1].get<double>();
     }
-    if (scale9) {
+    if (nineSlice) {
         if (!j.contains("grid"))
             ctx.fail("a nine-slice image needs 'grid' [x, y, width, height]");
         img.grid = rect(j, "grid", ctx);
@@ -443,7 +443,7 @@ std::vector<std::string> references(const Symbol& s)
     return out;
 }
 
-bool isPiece(SymbolKind k) { return k == SymbolKind::Image || k == SymbolKind::Scale9 || k == SymbolKind::Texture; }
+bool isPiece(SymbolKind k) { return k == SymbolKind::Image || k == SymbolKind::NineSlice || k == SymbolKind::Texture; }
 
 // Every reference resolves and no composition contains itself (the runtime
 // would build it forever).
@@ -494,7 +494,7 @@ SymbolKind kindFromName(const std::string& name, bool& known)
     if (starts("img_"))
         return SymbolKind::Image;
     if (starts("s9_"))
-        return SymbolKind::Scale9;
+        return SymbolKind::NineSlice;
     if (starts("spr_"))
         return SymbolKind::Sprite;
     if (starts("btn_"))
@@ -511,7 +511,7 @@ const char* kindName(SymbolKind kind)
 {
     switch (kind) {
     case SymbolKind::Image: return "image";
-    case SymbolKind::Scale9: return "scale9";
+    case SymbolKind::NineSlice: return "nineslice";
     case SymbolKind::Sprite: return "sprite";
     case SymbolKind::Button: return "button";
     case SymbolKind::MovieClip: return "movieclip";
@@ -627,19 +627,19 @@ void readSymbols(BundleSource& b, const json& root, const Ctx& ctx, const std::f
         s.kind = kindFromName(name, known);
         if (sj.contains("kind")) {
             std::string k = string(sj, "kind", sc);
-            static const std::map<std::string, SymbolKind> kinds = {{"image", SymbolKind::Image}, {"scale9", SymbolKind::Scale9},
+            static const std::map<std::string, SymbolKind> kinds = {{"image", SymbolKind::Image}, {"nineslice", SymbolKind::NineSlice},
                 {"sprite", SymbolKind::Sprite}, {"button", SymbolKind::Button}, {"movieclip", SymbolKind::MovieClip},
                 {"texture", SymbolKind::Texture}};
             auto it = kinds.find(k);
             if (it == kinds.end())
-                sc.fail("unknown kind '" + k + "' (image, scale9, sprite, button, movieclip, texture)");
+                sc.fail("unknown kind '" + k + "' (image, nineslice, sprite, button, movieclip, texture)");
             s.kind = it->second;
         } else if (!known) {
             sc.fail("the name has no kind prefix (img_, s9_, spr_, btn_, mc_, tex_): give 'kind'");
         }
         switch (s.kind) {
         case SymbolKind::Image:
-        case SymbolKind::Scale9:
+        case SymbolKind::NineSlice:
         case SymbolKind::Texture:
             s.image = readImage(sj, sc, folder, s.kind);
             break;

@@ -83,7 +83,7 @@ struct MovieClipSource {
 
 // Texture: an atlas piece without a symbol of its own, placed by "texture"
 // children; it may be rasterised below the bundle's scale.
-enum class SymbolKind { Image, Scale9, Sprite, Button, MovieClip, Texture };
+enum class SymbolKind { Image, NineSlice, Sprite, Button, MovieClip, Texture };
 
 // Given: pivot in design units from the image's top left; Anchor: a point of
 // the SVG document (pivotX/pivotY hold it) that becomes the pivot.
@@ -106,7 +106,7 @@ struct ImageSource {
 struct Symbol {
     std::string name;
     SymbolKind kind = SymbolKind::Image;
-    ImageSource image;            // Image, Scale9
+    ImageSource image;            // Image, NineSlice
     std::vector<Child> children;  // Sprite, Button
     MovieClipSource clip;         // MovieClip
 };

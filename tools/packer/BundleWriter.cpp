@@ -112,7 +112,7 @@ ordered_json BundleWriter::symbolJson(const Symbol& symbol, const std::map<std::
         out["pivotY"] = num(p.pivotY, 4);
         break;
     }
-    case SymbolKind::Scale9: {
+    case SymbolKind::NineSlice: {
         const Rect& g = *symbol.image.grid;
         out["texture"] = symbol.name;
         out["grid"] = ordered_json::array({num(g.x, 4), num(g.y, 4), num(g.width, 4), num(g.height, 4)});

@@ -95,7 +95,7 @@ void Packer::packBundle(const fs::path& folder, const fs::path& outDir, std::ost
     std::vector<Piece> pieces;
     std::map<std::string, PieceInfo> infos;
     for (const auto& [name, sym] : bundle.symbols) {
-        if (sym.kind != SymbolKind::Image && sym.kind != SymbolKind::Scale9 && sym.kind != SymbolKind::Texture)
+        if (sym.kind != SymbolKind::Image && sym.kind != SymbolKind::NineSlice && sym.kind != SymbolKind::Texture)
             continue;
         const ImageSource& img = sym.image;
         fs::path svgPath = img.base / img.svg;

@@ -89,7 +89,7 @@ bool Bundle::setDescription(const std::string& text, std::string& error) {
         std::string k = f.text(d, "kind", "");
         Symbol s{SymbolKind::Sprite, d, nullptr};
         if (k == "image") s.kind = SymbolKind::Image;
-        else if (k == "scale9") s.kind = SymbolKind::Scale9;
+        else if (k == "nineslice") s.kind = SymbolKind::NineSlice;
         else if (k == "sprite") s.kind = SymbolKind::Sprite;
         else if (k == "button") s.kind = SymbolKind::Button;
         else if (k == "movieclip") {
@@ -228,7 +228,7 @@ DisplayObjectPtr Bundle::createSymbol(const std::string& linkage, int depth) con
             out->setPivotY(f.number(d, "pivotY", 0, -MAX_COORD, MAX_COORD));
             break;
         }
-        case SymbolKind::Scale9: {
+        case SymbolKind::NineSlice: {
             auto t = texture(f.text(d, "texture", linkage));
             if (!t) {
                 logLine("bundle " + _name + ": nine-slice " + linkage + " has no texture region");

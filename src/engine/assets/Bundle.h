@@ -12,7 +12,7 @@ namespace engine {
 
 class JsonFields;
 
-enum class SymbolKind { Image, Scale9, Sprite, Button, MovieClip };
+enum class SymbolKind { Image, NineSlice, Sprite, Button, MovieClip };
 
 // Art of one exported bundle, created by linkage name. The movie
 // description format is documented in docs/bundle-format.md.

@@ -20,7 +20,7 @@ engine::DisplayObjectPtr fromBundles(const std::string& linkage, engine::SymbolK
 }  // namespace
 
 engine::DisplayObjectPtr createWidgetBox(const std::string& linkage, std::uint32_t fallbackColor) {
-    if (auto s9 = fromBundles(linkage, engine::SymbolKind::Scale9)) return s9;
+    if (auto s9 = fromBundles(linkage, engine::SymbolKind::NineSlice)) return s9;
     log("找不到素材", linkage);
     return std::make_shared<WidgetBox>(100, 100, fallbackColor);
 }
