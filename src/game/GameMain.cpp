@@ -43,7 +43,7 @@ void GameMain::onInit() {
 
     MipoSDKConfig::onInit();
 
-    addEventListener(engine::EventType::TRIGGERED, [](engine::Event&) {
+    addEventListener(engine::EventType::BUTTON_PRESSED, [](engine::Event&) {
         if (auto click = Game::assets().sound("click")) {
             auto ch = engine::Engine::current().mixer().play(click, 0, 1);
             Game::applyEffectSoundConfig(ch.get());

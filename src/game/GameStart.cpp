@@ -53,10 +53,10 @@ void GameStart::build() {
     if (feedback)
         feedback->setVisible(!(MipoSDKConfig::getOnlineString("isOpenFeedback", "false") == "false" || review));
 
-    view::onButtons(_home.get(), [this](const std::string& n) { onTriggered(n); }, this);
+    view::onButtons(_home.get(), [this](const std::string& n) { onButtonPressed(n); }, this);
 }
 
-void GameStart::onTriggered(const std::string& name) {
+void GameStart::onButtonPressed(const std::string& name) {
     if (name == "playBtn") Game::startClass(screenByName("GameSelect"));
     else if (name == "setting") Game::pushClass(screenByName("GameSettingLayer"));
     else if (name == "idea") Game::pushClass(screenByName("GameIdeaLayer"));

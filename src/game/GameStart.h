@@ -11,7 +11,7 @@ public:
 
 private:
     void build();
-    void onTriggered(const std::string& name);
+    void onButtonPressed(const std::string& name);
     engine::DisplayObjectPtr _home;
 };
 

@@ -157,7 +157,7 @@ void LevelRef::gameInit() {
     // A seeded run draws the same for this level however it was reached.
     engine::reseedRandomFor(levelTag());
     onInit();
-    addEventListener(engine::EventType::ENTER_FRAME, [this](engine::Event&) {
+    addEventListener(engine::EventType::FRAME_TICK, [this](engine::Event&) {
         if (clock().timeScale() != 0 && parent() && isOnStage()) onFrame();
     });
     state();

@@ -102,7 +102,7 @@ TEST_F(DisplayList, StageEventsReachEveryDescendant) {
     inner->addEventListener(EventType::ADDED_TO_STAGE, [&](Event&) { ++added; });
     inner->addEventListener(EventType::REMOVED_FROM_STAGE, [&](Event&) { ++removed; });
     int ticks = 0;
-    inner->addEventListener(EventType::ENTER_FRAME, [&](Event&) { ++ticks; });
+    inner->addEventListener(EventType::FRAME_TICK, [&](Event&) { ++ticks; });
     frames(2);
     EXPECT_EQ(ticks, 0);  // off the stage: no frames
     stage().addChild(box);

@@ -80,7 +80,7 @@ protected:
     static void press(engine::DisplayObject* in, const std::string& name) {
         auto b = findAs<engine::Button>(in, name);
         ASSERT_NE(b, nullptr) << name;
-        b->dispatchEventWith(engine::EventType::TRIGGERED, true, name);
+        b->dispatchEventWith(engine::EventType::BUTTON_PRESSED, true, name);
     }
     static bool shown(engine::DisplayObject* in, const std::string& name) {
         auto o = findByName(in, name);

@@ -114,7 +114,7 @@ void Engine::step() {
     ++_frame;
     if (_running) {
         _touches->advance();
-        _stage->broadcastEnterFrame(FRAME_TIME);
+        _stage->broadcastFrameTick(FRAME_TIME);
         mainAnimator().advance(FRAME_TIME);
         // A window loads for up to half a frame each frame; headless runs one
         // file a frame, so that they repeat exactly.

@@ -40,7 +40,7 @@ void Button::onTouch(Event& ev) {
         bool wasDown = _down;
         _down = false;
         changed();
-        if (wasDown) dispatchEventWith(EventType::TRIGGERED, true, name());
+        if (wasDown) dispatchEventWith(EventType::BUTTON_PRESSED, true, name());
     }
 }
 

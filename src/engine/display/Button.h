@@ -4,7 +4,7 @@
 namespace engine {
 
 // A composite that answers presses: it is drawn slightly smaller while a
-// finger is down on it and emits a bubbling TRIGGERED event, carrying its
+// finger is down on it and emits a bubbling BUTTON_PRESSED event, carrying its
 // instance name, when the finger lifts over it.
 class Button : public Sprite {
 public:

@@ -11,12 +11,12 @@ namespace engine {
 class DisplayObject;
 
 namespace EventType {
-inline constexpr const char* ENTER_FRAME = "enterFrame";
+inline constexpr const char* FRAME_TICK = "frameTick";
 inline constexpr const char* ADDED = "added";
 inline constexpr const char* ADDED_TO_STAGE = "addedToStage";
 inline constexpr const char* REMOVED = "removed";
 inline constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
-inline constexpr const char* TRIGGERED = "triggered";
+inline constexpr const char* BUTTON_PRESSED = "buttonPressed";
 inline constexpr const char* TOUCH = "touch";
 inline constexpr const char* COMPLETE = "complete";
 inline constexpr const char* KEY_DOWN = "keyDown";

@@ -12,8 +12,8 @@ public:
     std::uint32_t color() const { return _color; }
     void setColor(std::uint32_t c) { _color = c; changed(); }
 
-    // Sends ENTER_FRAME to every object on the stage that listens for it.
-    void broadcastEnterFrame(double passedSeconds);
+    // Sends FRAME_TICK to every object on the stage that listens for it.
+    void broadcastFrameTick(double passedSeconds);
 
     DisplayObject* hitTest(Point p) override {
         DisplayObject* hit = Container::hitTest(p);
@@ -28,8 +28,8 @@ private:
     std::uint32_t _color = 0xffffff;
 };
 
-struct EnterFrameEvent : Event {
-    explicit EnterFrameEvent(double s) : Event(EventType::ENTER_FRAME), passedTime(s) {}
+struct FrameTickEvent : Event {
+    explicit FrameTickEvent(double s) : Event(EventType::FRAME_TICK), passedTime(s) {}
     double passedTime;
 };
 

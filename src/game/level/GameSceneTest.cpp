@@ -21,7 +21,7 @@ void GameSceneTest::onInit() {
     }
     addChild(menu);
     menu->setName("test");
-    menu->addEventListener(engine::EventType::TRIGGERED, [](engine::Event& e) {
+    menu->addEventListener(engine::EventType::BUTTON_PRESSED, [](engine::Event& e) {
         log("点击", e.target() ? e.target()->name() : std::string());
     });
     log(menu->width());

@@ -47,10 +47,10 @@ void CommonShop::onInit() {
         view::setShown(shop.get(), "mf", anyFree);
         view::centreShown({video, share, view::part(shop.get(), "book")});
     }
-    view::onButtons(this, [this](const std::string& n) { onTriggered(n); }, this);
+    view::onButtons(this, [this](const std::string& n) { onButtonPressed(n); }, this);
 }
 
-void CommonShop::onTriggered(const std::string& name) {
+void CommonShop::onButtonPressed(const std::string& name) {
     log(name);
     if (name == "video") {
         MipoSDKConfig::showVideo();

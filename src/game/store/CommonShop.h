@@ -12,7 +12,7 @@ public:
     void onInit() override;
 
 private:
-    void onTriggered(const std::string& name);
+    void onButtonPressed(const std::string& name);
 };
 
 }  // namespace mipo

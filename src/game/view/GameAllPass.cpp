@@ -43,12 +43,12 @@ void GameAllPass::onInit() {
     if (auto share = findByName(pic.get(), "share"))
         share->setVisible(MipoSDKConfig::getOnlineString("open_share", "false") == "true");
     if (auto more = findByName(pic.get(), "more")) more->setVisible(!MipoSDKConfig::getReview());
-    pic->addEventListener(engine::EventType::TRIGGERED, [this](engine::Event& e) {
-        if (const auto* n = std::any_cast<std::string>(&e.data())) onTriggered(*n);
+    pic->addEventListener(engine::EventType::BUTTON_PRESSED, [this](engine::Event& e) {
+        if (const auto* n = std::any_cast<std::string>(&e.data())) onButtonPressed(*n);
     });
 }
 
-void GameAllPass::onTriggered(const std::string& name) {
+void GameAllPass::onButtonPressed(const std::string& name) {
     if (name == "home") Game::startClass<GameStart>();
     else if (name == "share") MipoSDKConfig::share("mipo");
     else if (name == "more") MipoSDKConfig::openMoreGames();

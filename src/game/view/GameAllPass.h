@@ -8,7 +8,7 @@ class GameAllPass : public ToolsRef {
     MIPO_CLASS(GameAllPass)
 public:
     void onInit() override;
-    void onTriggered(const std::string& name);
+    void onButtonPressed(const std::string& name);
 };
 
 }  // namespace mipo

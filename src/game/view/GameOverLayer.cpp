@@ -51,8 +51,8 @@ void GameOverLayer::onInit() {
     addChild(main);
     animate(main, 1, {{"y", 0}}, "easeOutBack");
     if (auto t = findAs<engine::TextField>(main.get(), "overText")) t->setText(_message);
-    main->addEventListener(engine::EventType::TRIGGERED, [this](engine::Event& e) {
-        if (const auto* n = std::any_cast<std::string>(&e.data())) onTriggered(*n);
+    main->addEventListener(engine::EventType::BUTTON_PRESSED, [this](engine::Event& e) {
+        if (const auto* n = std::any_cast<std::string>(&e.data())) onButtonPressed(*n);
     });
     auto shareBtn = findByName(main.get(), _tag == "gameOver" ? "help" : "showoff");
     if (shareBtn) {
@@ -102,7 +102,7 @@ void GameOverLayer::centreButtonRow(const engine::DisplayObject* share) {
     for (auto* b : shown) b->setX(b->x() + shift);
 }
 
-void GameOverLayer::onTriggered(const std::string& name) {
+void GameOverLayer::onButtonPressed(const std::string& name) {
     if (name == "menu") {
         Game::startClass(screenByName("GameSelect"));
         if (MipoSDKConfig::getReview()) {

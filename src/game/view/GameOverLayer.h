@@ -14,7 +14,7 @@ public:
     static int backToSelectTimes;
 
 private:
-    void onTriggered(const std::string& name);
+    void onButtonPressed(const std::string& name);
     void centreButtonRow(const engine::DisplayObject* share);
     void showGold();
     std::string _message, _tag;

@@ -15,7 +15,7 @@ void GamePauseLayer::onInit() {
     if (auto* level = Game::currentLevel()) level->pause();
     if (!main) return;
     updateBtn();
-    view::onButtons(main.get(), [this](const std::string& n) { onTriggered(n); }, this);
+    view::onButtons(main.get(), [this](const std::string& n) { onButtonPressed(n); }, this);
 }
 
 void GamePauseLayer::onRemove() {
@@ -27,7 +27,7 @@ void GamePauseLayer::updateBtn() {
     view::showSoundSwitch(main.get());
 }
 
-void GamePauseLayer::onTriggered(const std::string& name) {
+void GamePauseLayer::onButtonPressed(const std::string& name) {
     if (closing()) return;
     if (name == "back") {
         release();

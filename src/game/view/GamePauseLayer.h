@@ -20,7 +20,7 @@ protected:
     void onRemove() override;
 
 private:
-    void onTriggered(const std::string& name);
+    void onButtonPressed(const std::string& name);
 };
 
 }  // namespace mipo

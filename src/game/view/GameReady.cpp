@@ -63,12 +63,12 @@ void GameReady::onInit() {
         icon->setPosition(ICON_X, ICON_Y);
         if (auto* c = dynamic_cast<engine::Container*>(pic.get())) c->addChild(icon);
     }
-    pic->addEventListener(engine::EventType::TRIGGERED, [this](engine::Event& e) {
-        if (const auto* n = std::any_cast<std::string>(&e.data())) onTriggered(*n);
+    pic->addEventListener(engine::EventType::BUTTON_PRESSED, [this](engine::Event& e) {
+        if (const auto* n = std::any_cast<std::string>(&e.data())) onButtonPressed(*n);
     });
 }
 
-void GameReady::onTriggered(const std::string& name) {
+void GameReady::onButtonPressed(const std::string& name) {
     if (name == "back") {
         Game::startClass(screenByName("GameSelect"));
     } else if (_className == "TestGameLevel") {

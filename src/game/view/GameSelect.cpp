@@ -71,11 +71,11 @@ void GameSelect::onInit() {
         }
         view::widenBackdrop(this, _frame.get(), view::Widen::Tile);
     }
-    view::onButtons(this, [this](const std::string& n) { onTriggered(n); }, this);
+    view::onButtons(this, [this](const std::string& n) { onButtonPressed(n); }, this);
 
     createLevel();
     addEventListener(engine::EventType::TOUCH, [this](engine::Event& e) { onTouch(e); });
-    addEventListener(engine::EventType::ENTER_FRAME, [this](engine::Event&) { onFrame(); });
+    addEventListener(engine::EventType::FRAME_TICK, [this](engine::Event&) { onFrame(); });
 
     if (_frame) {
         bool hide = MipoSDKConfig::getOnlineString("isShowLink", "true") == "false" || MipoSDKConfig::getReview();
@@ -388,7 +388,7 @@ void GameSelect::tapApp(engine::DisplayObject* button) {
     }
 }
 
-void GameSelect::onTriggered(const std::string& name) {
+void GameSelect::onButtonPressed(const std::string& name) {
     log(name);
     if (name == "left") {
         updateIndex(_levelIndex + 1);

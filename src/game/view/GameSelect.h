@@ -65,7 +65,7 @@ protected:
 private:
     void onFrame();
     void onTouch(engine::Event& e);
-    void onTriggered(const std::string& name);
+    void onButtonPressed(const std::string& name);
     void tapOn(engine::DisplayObject* target);
     void tapLevel(const std::string& className);
     void tapApp(engine::DisplayObject* button);

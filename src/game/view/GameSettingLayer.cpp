@@ -10,14 +10,14 @@ void GameSettingLayer::onInit() {
     openModal(view::menuArt("spr_setting_web"));
     if (!main) return;
     updateBtn();
-    view::onButtons(main.get(), [this](const std::string& n) { onTriggered(n); }, this);
+    view::onButtons(main.get(), [this](const std::string& n) { onButtonPressed(n); }, this);
 }
 
 void GameSettingLayer::updateBtn() {
     view::showSoundSwitch(main.get());
 }
 
-void GameSettingLayer::onTriggered(const std::string& name) {
+void GameSettingLayer::onButtonPressed(const std::string& name) {
     if (name == "close") {
         closeModal();
     } else if (name == "about") {

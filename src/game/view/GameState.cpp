@@ -27,8 +27,8 @@ void GameState::onInit() {
     if (auto gold = findByName(main.get(), "gold")) goldTxt = findAs<engine::TextField>(gold.get(), "goldTxt");
     if (goldTxt) goldTxt->setTouchable(false);
     refreshState();
-    main->addEventListener(engine::EventType::TRIGGERED, [this](engine::Event& e) {
-        if (const auto* n = std::any_cast<std::string>(&e.data())) onTriggered(*n);
+    main->addEventListener(engine::EventType::BUTTON_PRESSED, [this](engine::Event& e) {
+        if (const auto* n = std::any_cast<std::string>(&e.data())) onButtonPressed(*n);
     });
 }
 
@@ -36,7 +36,7 @@ void GameState::refreshState() {
     if (goldTxt) goldTxt->setText(std::to_string(Game::readInt("gold")));
 }
 
-void GameState::onTriggered(const std::string& name) {
+void GameState::onButtonPressed(const std::string& name) {
     log(name);
     auto* level = Game::currentLevel();
     if (name == "skip") {

@@ -14,7 +14,7 @@ public:
     void refreshState();
 
 private:
-    void onTriggered(const std::string& name);
+    void onButtonPressed(const std::string& name);
     engine::DisplayObjectPtr main;
     engine::TextFieldPtr goldTxt;
 };

@@ -45,7 +45,7 @@ void GameTipsLayer::onInit() {
     if (auto* level = Game::currentLevel()) level->pause();
     if (!main) return;
     updateBtn();
-    view::onButtons(main.get(), [this](const std::string& n) { onTriggered(n); }, this);
+    view::onButtons(main.get(), [this](const std::string& n) { onButtonPressed(n); }, this);
 }
 
 void GameTipsLayer::onRemove() {
@@ -112,7 +112,7 @@ void GameTipsLayer::buy() {
     updateBtn();
 }
 
-void GameTipsLayer::onTriggered(const std::string& name) {
+void GameTipsLayer::onButtonPressed(const std::string& name) {
     if (closing()) return;
     if (name == "tips1" || name == "tips2" || name == "tips3") {
         curSelect = name.back() - '0';

@@ -27,7 +27,7 @@ protected:
     void onRemove() override;
 
 private:
-    void onTriggered(const std::string& name);
+    void onButtonPressed(const std::string& name);
     void buy();
 
     engine::TextFieldPtr buyTxt;

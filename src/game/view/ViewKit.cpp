@@ -57,7 +57,7 @@ void onButtons(engine::DisplayObject* obj, std::function<void(const std::string&
     std::weak_ptr<engine::DisplayObject> weak;
     if (owner) weak = std::const_pointer_cast<engine::DisplayObject>(owner->shared_from_this());
     obj->addEventListener(
-        engine::EventType::TRIGGERED,
+        engine::EventType::BUTTON_PRESSED,
         [fn](engine::Event& e) {
             if (const auto* n = std::any_cast<std::string>(&e.data())) fn(*n);
         },
