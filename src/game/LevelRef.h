@@ -99,6 +99,9 @@ public:
     engine::MovieClipPtr createCommonMovieClip(const std::string& mcName = "boom");
     engine::MovieClipPtr createDialog(const std::string& dialogColor = "blue", const std::string& txt = "",
                                       double size = 22, bool isRotate = false, double dialogScale = 1);
+    // A speech bubble (createDialog) added to `where` at (x, y); null without the art.
+    engine::MovieClipPtr sayAt(engine::Container* where, const std::string& dialogColor, const std::string& txt,
+                               double x, double y, double size = 22, bool isRotate = false);
     struct HitManDie {
         engine::Container* target = nullptr;
         double x = 0, y = 0;

@@ -127,6 +127,15 @@ std::shared_ptr<engine::Image> LevelRef::hitManDie(const HitManDie& a) {
     return man;
 }
 
+engine::MovieClipPtr LevelRef::sayAt(engine::Container* where, const std::string& dialogColor, const std::string& txt,
+                                     double x, double y, double size, bool isRotate) {
+    auto d = createDialog(dialogColor, txt, size, isRotate);
+    if (!d || !where) return d;
+    d->setPosition(x, y);
+    where->addChild(d);
+    return d;
+}
+
 namespace {
 std::shared_ptr<engine::Image> addBackground(LevelRef& level, std::shared_ptr<engine::Image> bg) {
     if (!bg) return nullptr;

@@ -119,8 +119,7 @@ void LevelRef::dropDrag(const DisplayObjectPtr& obj, std::function<bool()> onDro
                 break;
             case engine::TouchPhase::Moved:
                 if (!hold->held) break;
-                o->setX(o->x() + t->globalX - t->previousGlobalX);
-                o->setY(o->y() + t->globalY - t->previousGlobalY);
+                followTouch(*o, *t);
                 break;
             case engine::TouchPhase::Ended: {
                 if (!hold->held) break;

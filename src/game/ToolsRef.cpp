@@ -156,8 +156,7 @@ void ToolsRef::setDragEvent(const DisplayObjectPtr& obj, std::function<void(Disp
                 if (onBeginBack) onBeginBack();
                 break;
             case engine::TouchPhase::Moved:
-                o->setX(o->x() + t->globalX - t->previousGlobalX);
-                o->setY(o->y() + t->globalY - t->previousGlobalY);
+                followTouch(*o, *t);
                 if (onMoveBack) onMoveBack();
                 break;
             case engine::TouchPhase::Ended:
@@ -168,6 +167,11 @@ void ToolsRef::setDragEvent(const DisplayObjectPtr& obj, std::function<void(Disp
             }
         },
         weak_from_this());
+}
+
+void ToolsRef::followTouch(DisplayObject& obj, const engine::Touch& t) {
+    obj.setX(obj.x() + t.globalX - t.previousGlobalX);
+    obj.setY(obj.y() + t.globalY - t.previousGlobalY);
 }
 
 void ToolsRef::removeDragEvent(DisplayObject* obj) {

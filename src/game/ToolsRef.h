@@ -70,6 +70,8 @@ public:
     void setDragEvent(const DisplayObjectPtr& obj, std::function<void(DisplayObject*)> onDragBack = nullptr,
                       std::function<void()> onBeginBack = nullptr, std::function<void()> onMoveBack = nullptr);
     void removeDragEvent(DisplayObject* obj);
+    // Moves a dragged object by the stage distance the finger moved since its last event.
+    static void followTouch(DisplayObject& obj, const engine::Touch& t);
     static bool hitObjects(DisplayObject* a, DisplayObject* b);
 
     // The short class name inside a class's text form ("[class GameStart]").

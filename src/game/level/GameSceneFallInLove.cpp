@@ -183,11 +183,7 @@ void GameSceneFallInLove::knockAway() {
 
 engine::MovieClipPtr GameSceneFallInLove::say(const std::string& color, const std::string& text, bool mirrored,
                                               double x, double y) {
-    auto d = createDialog(color, text, 22, mirrored);
-    if (!d) return nullptr;
-    d->setPosition(x, y);
-    spr_game->addChild(d);
-    return d;
+    return sayAt(spr_game.get(), color, text, x, y, 22, mirrored);
 }
 
 void GameSceneFallInLove::burst(double x, double y, std::function<void()> then) {

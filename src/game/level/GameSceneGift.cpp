@@ -147,11 +147,7 @@ void GameSceneGift::dogCourier() {
 
 engine::MovieClipPtr GameSceneGift::say(const std::string& color, const std::string& text, double size, double x,
                                         double y) {
-    auto d = createDialog(color, text, size, false);
-    if (!d) return nullptr;
-    d->setPosition(x, y);
-    bg->addChild(d);
-    return d;
+    return sayAt(bg.get(), color, text, x, y, size, false);
 }
 
 }  // namespace mipo

@@ -326,11 +326,7 @@ void GameSceneHuKouDuoShi::knockAway(bool palm, const std::string& caption) {
 }
 
 engine::MovieClipPtr GameSceneHuKouDuoShi::say(const std::string& color, const std::string& text, double x, double y) {
-    auto d = createDialog(color, text, 22, true);  // the tail points right, to the speaker
-    if (!d) return nullptr;
-    d->setPosition(x, y);
-    _game->addChild(d);
-    return d;
+    return sayAt(_game.get(), color, text, x, y, 22, true);  // the tail points right, to the speaker
 }
 
 }  // namespace mipo

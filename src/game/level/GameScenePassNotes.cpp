@@ -309,11 +309,7 @@ void GameScenePassNotes::principal() {
 // lower right; each bubble here points back at whoever speaks.
 engine::MovieClipPtr GameScenePassNotes::say(const std::string& color, const std::string& text, double size,
                                              bool mirrored, double x, double y) {
-    auto d = createDialog(color, text, size, mirrored);
-    if (!d) return nullptr;
-    d->setPosition(x, y);
-    _game->addChild(d);
-    return d;
+    return sayAt(_game.get(), color, text, x, y, size, mirrored);
 }
 
 }  // namespace mipo
