@@ -1,0 +1,172 @@
+#!/usr/bin/env node
+// Serves the built page on localhost and drives headless Chromium on it.
+//
+//   node drive-page.js serve SITE [PORT]
+//   node drive-page.js script SITE NAME.play [SEED]   runs a play script in the page, prints its
+//                                              event lines; exits with the script's status
+//   node drive-page.js shot SITE OUT.png WxH [WAIT_FOR] [MS] [QUERY]
+//                                              a screenshot once an event line starting
+//                                              with WAIT_FOR has been printed (and MS more)
+//   node drive-page.js boot SITE                     time from opening the page to the title
+"use strict";
+const http = require("http");
+const fs = require("fs");
+const path = require("path");
+const { execFileSync } = require("child_process");
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".json": "application/json", ".png": "image/png",
+  ".jpg": "image/jpeg", ".css": "text/css", ".ttf": "font/ttf", ".mp3": "audio/mpeg",
+};
+
+function serve(site, port) {
+  const root = path.resolve(site);
+  const server = http.createServer((req, res) => {
+    let rel;
+    try {
+      rel = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
+    } catch (e) {
+      res.writeHead(400).end();
+      return;
+    }
+    if (rel.endsWith("/")) rel += "index.html";
+    const file = path.resolve(root, "." + rel);
+    // Nothing outside the site folder is served.
+    if (file !== root && !file.startsWith(root + path.sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    fs.stat(file, (err, st) => {
+      if (err || !st.isFile()) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+                           "Content-Length": st.size, "Cache-Control": "no-cache" });
+      fs.createReadStream(file).pipe(res);
+    });
+  });
+  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+}
+
+function chromiumPath() {
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", "command -v " + name]).toString().trim();
+    } catch (e) { /* next */ }
+  }
+  throw new Error("no chromium on PATH (apt-get install chromium)");
+}
+
+async function browser(width, height) {
+  const { chromium } = require("playwright-core");
+  const args = ["--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+                "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--autoplay-policy=no-user-gesture-required"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const b = await chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+  const page = await b.newPage({ viewport: { width, height }, deviceScaleFactor: 1 });
+  return { b, page };
+}
+
+// The query for a script's "# args:" first line, as CTest passes it on.
+function scriptQuery(site, name, seed) {
+  const q = new URLSearchParams({ script: name, seed: String(seed || 1) });
+  let first = "";
+  try {
+    first = fs.readFileSync(path.join(__dirname, "..", "..", "tests", "scripts", name), "utf8").split("\n")[0];
+  } catch (e) { /* the page reports a missing script */ }
+  const m = /^# args:(.*)$/.exec(first);
+  if (m) {
+    const words = m[1].trim().split(/\s+/);
+    for (let i = 0; i + 1 < words.length; i += 2) {
+      const key = { "--trace": "trace", "--native": "native", "--seed": "seed", "--size": "size" }[words[i]];
+      if (key) q.set(key, words[i + 1]);
+    }
+  }
+  return q.toString();
+}
+
+async function runScript(site, name, seed) {
+  const server = await serve(site, 0);
+  const port = server.address().port;
+  const { b, page } = await browser(1280, 720);
+  let status = null;
+  page.on("console", (m) => {
+    const t = m.text();
+    const hit = /^mipo exit status (\d+)$/.exec(t);
+    if (hit) status = Number(hit[1]);
+    else if (!/GL Driver Message|Failed to load resource/.test(t)) process.stdout.write(t + "\n");
+  });
+  page.on("pageerror", (e) => process.stdout.write("page error: " + e.message + "\n"));
+  await page.goto(`http://127.0.0.1:${port}/?${scriptQuery(site, name, seed)}`);
+  const deadline = Date.now() + 300000;
+  while (status === null && Date.now() < deadline) await page.waitForTimeout(100);
+  await b.close();
+  server.close();
+  if (status === null) {
+    process.stdout.write("the page did not finish the script in 5 minutes\n");
+    return 3;
+  }
+  return status;
+}
+
+async function shot(site, out, size, waitFor, extraMs, query) {
+  const [w, h] = size.split("x").map(Number);
+  const server = await serve(site, 0);
+  const port = server.address().port;
+  const { b, page } = await browser(w, h);
+  let seen = !waitFor;
+  page.on("console", (m) => {
+    const t = m.text();
+    if (waitFor && t.replace(/^\[\d+\] /, "").startsWith(waitFor)) seen = true;
+    if (process.env.MIPO_PAGE_LOG) process.stdout.write(t + "\n");
+  });
+  await page.goto(`http://127.0.0.1:${port}/?trace=log${query ? "&" + query : ""}`);
+  const deadline = Date.now() + 120000;
+  while (!seen && Date.now() < deadline) await page.waitForTimeout(100);
+  await page.waitForTimeout(Number(extraMs || 1000));
+  await page.screenshot({ path: out });
+  await b.close();
+  server.close();
+  return seen ? 0 : 1;
+}
+
+async function bootTime(site) {
+  const server = await serve(site, 0);
+  const port = server.address().port;
+  const { b, page } = await browser(1280, 720);
+  let title = null;
+  const t0 = Date.now();
+  page.on("console", (m) => {
+    if (title === null && /screen GameStart/.test(m.text())) title = Date.now() - t0;
+  });
+  await page.goto(`http://127.0.0.1:${port}/?trace=log`);
+  const deadline = Date.now() + 120000;
+  while (title === null && Date.now() < deadline) await page.waitForTimeout(20);
+  const booted = await page.evaluate(() => window.mipoBootMs);
+  await b.close();
+  server.close();
+  process.stdout.write(JSON.stringify({ titleMs: title, mainReadyMs: booted }) + "\n");
+  return title === null ? 1 : 0;
+}
+
+async function main() {
+  const [cmd, site, ...rest] = process.argv.slice(2);
+  if (cmd === "serve") {
+    const server = await serve(site, Number(rest[0] || 8080));
+    process.stdout.write(`Mipo is served at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)\n`);
+    return null;
+  }
+  if (cmd === "script") return runScript(site, rest[0], rest[1]);
+  if (cmd === "shot") return shot(site, rest[0], rest[1], rest[2], rest[3], rest[4]);
+  if (cmd === "boot") return bootTime(site);
+  process.stderr.write("usage: drive-page.js serve|script|shot|boot SITE ...\n");
+  return 2;
+}
+
+main().then((rc) => { if (rc !== null) process.exit(rc); }, (e) => {
+  process.stderr.write(String(e && e.stack || e) + "\n");
+  process.exit(3);
+});

@@ -1,0 +1,128 @@
+// The page around the game: sizes the canvas to the browser window, builds
+// the game's command line from the address, mounts the saved game from the
+// browser's storage before the game starts and syncs it after each write,
+// and asks for sound and the motion sensor on the first tap.
+"use strict";
+(function () {
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById("canvas");
+  const status = document.getElementById("status");
+  const started = performance.now();
+
+  function fitCanvas() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(canvas.clientWidth * dpr));
+    const h = Math.max(1, Math.round(canvas.clientHeight * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+  }
+  fitCanvas();
+  window.addEventListener("resize", fitCanvas);
+  window.addEventListener("orientationchange", () => setTimeout(fitCanvas, 100));
+
+  // A play script named in the address runs as `--headless --script` runs it.
+  // Only a plain file name of the packaged scripts is taken.
+  const script = params.get("script");
+  const args = ["--data", "/data"];
+  if (script !== null) {
+    if (!/^[A-Za-z0-9_.-]+\.play$/.test(script)) {
+      console.log("mipo: the script must be a file name like level01_win.play, not " + JSON.stringify(script));
+      window.mipoStatus = 2;
+      document.title = "exit 2";
+      return;
+    }
+    args.push("--headless", "--script", "/scripts/" + script);
+    const seed = params.get("seed");
+    args.push("--seed", /^[0-9]{1,10}$/.test(seed || "") ? seed : "1");
+    if (params.has("invariants")) args.push("--invariants");
+  } else {
+    args.push("--store", "/store", "--size", canvas.width + "x" + canvas.height);
+  }
+  const size = params.get("size");
+  if (size !== null && /^[0-9]{1,5}x[0-9]{1,5}$/.test(size)) args.push("--size", size);
+  const native = params.get("native");
+  if (native !== null && /^(none|fake|desktop)$/.test(native)) args.push("--native", native);
+  const trace = params.get("trace");
+  if (trace !== null && /^[a-z,]+$/.test(trace)) args.push("--trace", trace);
+
+  let syncing = false, again = false;
+  function syncStore() {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    Module.FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) console.warn("store: the browser's storage refused the saved game: " + err);
+      if (again) { again = false; syncStore(); }
+    });
+  }
+
+  // Sound and the motion sensor need a tap first (the browsers' rules).
+  function firstTap() {
+    window.removeEventListener("pointerdown", firstTap, true);
+    window.removeEventListener("keydown", firstTap, true);
+    if (Module.mipoResumeAudio) Module.mipoResumeAudio();
+    if (typeof DeviceMotionEvent !== "undefined" && typeof DeviceMotionEvent.requestPermission === "function") {
+      DeviceMotionEvent.requestPermission().catch((e) => console.warn("motion sensor: " + e));
+    }
+  }
+  window.addEventListener("pointerdown", firstTap, true);
+  window.addEventListener("keydown", firstTap, true);
+  document.addEventListener("visibilitychange", () => { if (document.hidden && Module.FS && script === null) syncStore(); });
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    print: (t) => console.log(t),
+    printErr: (t) => console.warn(t),
+    preRun: [function () {
+      if (script !== null) return;  // script runs use a fresh store, as headless runs do
+      Module.FS.mkdir("/store");
+      Module.FS.mount(Module.IDBFS, {}, "/store");
+      Module.addRunDependency("store");
+      Module.FS.syncfs(true, (err) => {
+        if (err) console.warn("store: cannot read the saved game from the browser's storage: " + err);
+        Module.removeRunDependency("store");
+      });
+    }],
+    setStatus: (t) => { status.textContent = t || ""; },
+    mipoBooted: () => {
+      status.textContent = "";
+      window.mipoBootMs = performance.now() - started;
+    },
+    mipoExit: (rc) => {
+      window.mipoStatus = rc;
+      document.title = "exit " + rc;
+      console.log("mipo exit status " + rc);
+    },
+    mipoSyncStore: syncStore,
+    // Shares a text through the share sheet, or else puts it on the clipboard.
+    mipoShare: (text) => {
+      if (navigator.share) {
+        navigator.share({ text: text }).catch(() => {});
+        return true;
+      }
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(text).catch((e) => console.warn("share: " + e));
+        return true;
+      }
+      return false;
+    },
+  };
+
+  function load(src) {
+    return new Promise((resolve, reject) => {
+      const s = document.createElement("script");
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = () => reject(new Error("cannot load " + src));
+      document.body.appendChild(s);
+    });
+  }
+  fetch("levels.json").then((r) => r.json()).then(async (levels) => {
+    await load("boot.data.js");
+    for (const l of levels) await load("level-" + l + ".data.js");
+    await load("game.js");
+  }).catch((e) => { status.textContent = String(e); console.warn(String(e)); });
+})();
