@@ -4,9 +4,9 @@
 //   node drive-page.js serve SITE [PORT]
 //   node drive-page.js script SITE NAME.play [SEED]   runs a play script in the page, prints its
 //                                              event lines; exits with the script's status
-//   node drive-page.js shot SITE OUT.png WxH [WAIT_FOR] [MS] [QUERY]
-//                                              a screenshot once an event line starting
-//                                              with WAIT_FOR has been printed (and MS more)
+//   node drive-page.js shot SITE OUT.png WxH NAME.play
+//                                              a screenshot of the page at WxH once the
+//                                              script (which ends on its own screenshot) ran
 //   node drive-page.js boot SITE                     time from opening the page to the title
 "use strict";
 const http = require("http");
@@ -112,25 +112,27 @@ async function runScript(site, name, seed) {
   return status;
 }
 
-async function shot(site, out, size, waitFor, extraMs, query) {
+// Runs a screenshot script in a page of the given size; the page shows the
+// frame the script's screenshot drew, which is what is captured.
+async function shot(site, out, size, name) {
   const [w, h] = size.split("x").map(Number);
   const server = await serve(site, 0);
   const port = server.address().port;
   const { b, page } = await browser(w, h);
-  let seen = !waitFor;
+  let status = null;
   page.on("console", (m) => {
-    const t = m.text();
-    if (waitFor && t.replace(/^\[\d+\] /, "").startsWith(waitFor)) seen = true;
-    if (process.env.MIPO_PAGE_LOG) process.stdout.write(t + "\n");
+    const hit = /^mipo exit status (\d+)$/.exec(m.text());
+    if (hit) status = Number(hit[1]);
+    if (process.env.MIPO_PAGE_LOG) process.stdout.write(m.text() + "\n");
   });
-  await page.goto(`http://127.0.0.1:${port}/?trace=log${query ? "&" + query : ""}`);
+  await page.goto(`http://127.0.0.1:${port}/?script=${encodeURIComponent(name)}&seed=1&window`);
   const deadline = Date.now() + 120000;
-  while (!seen && Date.now() < deadline) await page.waitForTimeout(100);
-  await page.waitForTimeout(Number(extraMs || 1000));
+  while (status === null && Date.now() < deadline) await page.waitForTimeout(100);
   await page.screenshot({ path: out });
   await b.close();
   server.close();
-  return seen ? 0 : 1;
+  if (status !== 0) process.stdout.write(`${name} at ${size}: status ${status}\n`);
+  return status === 0 ? 0 : 1;
 }
 
 async function bootTime(site) {
@@ -160,7 +162,7 @@ async function main() {
     return null;
   }
   if (cmd === "script") return runScript(site, rest[0], rest[1]);
-  if (cmd === "shot") return shot(site, rest[0], rest[1], rest[2], rest[3], rest[4]);
+  if (cmd === "shot") return shot(site, rest[0], rest[1], rest[2]);
   if (cmd === "boot") return bootTime(site);
   process.stderr.write("usage: drive-page.js serve|script|shot|boot SITE ...\n");
   return 2;

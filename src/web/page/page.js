@@ -24,24 +24,32 @@
 
   // A play script named in the address runs as `--headless --script` runs it.
   // Only a plain file name of the packaged scripts is taken.
+  // The game is made for a phone held sideways: its stage takes the window's
+  // landscape shape, so a phone held upright shows the whole stage
+  // letterboxed, and turning it fills the screen.
+  const landscape = Math.max(canvas.width, canvas.height) + "x" + Math.min(canvas.width, canvas.height);
   const script = params.get("script");
   const args = ["--data", "/data"];
   if (script !== null) {
     if (!/^[A-Za-z0-9_.-]+\.play$/.test(script)) {
       console.log("mipo: the script must be a file name like level01_win.play, not " + JSON.stringify(script));
+      console.log("mipo exit status 2");
       window.mipoStatus = 2;
       document.title = "exit 2";
       return;
     }
-    args.push("--headless", "--script", "/scripts/" + script);
+    // As `--headless --script` runs it; with "window", drawn in the page as it plays.
+    if (params.has("window")) args.push("--size", landscape, "--native", "none");
+    else args.push("--headless");
+    args.push("--script", "/scripts/" + script);
     const seed = params.get("seed");
     args.push("--seed", /^[0-9]{1,10}$/.test(seed || "") ? seed : "1");
     if (params.has("invariants")) args.push("--invariants");
   } else {
-    args.push("--store", "/store", "--size", canvas.width + "x" + canvas.height);
+    args.push("--store", "/store", "--size", landscape);
   }
   const size = params.get("size");
-  if (size !== null && /^[0-9]{1,5}x[0-9]{1,5}$/.test(size)) args.push("--size", size);
+  if (script !== null && size !== null && /^[0-9]{1,5}x[0-9]{1,5}$/.test(size)) args.push("--size", size);
   const native = params.get("native");
   if (native !== null && /^(none|fake|desktop)$/.test(native)) args.push("--native", native);
   const trace = params.get("trace");
