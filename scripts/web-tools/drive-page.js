@@ -8,6 +8,8 @@
 //                                              a screenshot of the page at WxH once the
 //                                              script (which ends on its own screenshot) ran
 //   node drive-page.js boot SITE                     time from opening the page to the title
+//   node drive-page.js windowed SITE                 the page as a player meets it (title,
+//                                              music, a click, the saved game over a reload)
 "use strict";
 const http = require("http");
 const fs = require("fs");
@@ -135,6 +137,66 @@ async function shot(site, out, size, name) {
   return status === 0 ? 0 : 1;
 }
 
+// The game as a player meets it: the page boots to the title with music
+// playing, a click on the start button leaves the title, the saved game is
+// in the browser's storage and a reload reads it back.
+async function windowed(site) {
+  const server = await serve(site, 0);
+  const port = server.address().port;
+  const { b, page } = await browser(1280, 720);
+  const lines = [];
+  page.on("console", (m) => lines.push(m.text()));
+  const failures = [];
+  const seen = async (re, ms) => {
+    const deadline = Date.now() + ms;
+    while (Date.now() < deadline) {
+      if (lines.some((l) => re.test(l))) return true;
+      await page.waitForTimeout(50);
+    }
+    return false;
+  };
+  const url = `http://127.0.0.1:${port}/?trace=sound`;
+  await page.goto(url);
+  if (!(await seen(/\] screen GameStart$/, 60000))) failures.push("no title screen");
+  await page.waitForTimeout(1500);
+  const music = await page.evaluate(() => {
+    const chs = Module.mipoChannels || {};
+    return { state: Module.mipoAudioContext && Module.mipoAudioContext.state,
+             playing: Object.values(chs).filter((c) => c.playing && c.source).length };
+  });
+  if (music.state !== "running" || music.playing < 1) failures.push("no music at the title: " + JSON.stringify(music));
+  // The start button sits under the title, in the middle of the stage.
+  await page.mouse.click(640, 515);
+  if (!(await seen(/\] screen GameSelect$/, 10000))) failures.push("the start button did not open the level select");
+  await page.waitForTimeout(1000);
+  const stored = await page.evaluate(() => new Promise((resolve) => {
+    const req = indexedDB.open("/store");
+    req.onerror = () => resolve([]);
+    req.onsuccess = () => {
+      const db = req.result;
+      const t = db.transaction(db.objectStoreNames[0], "readonly");
+      const all = t.objectStore(db.objectStoreNames[0]).getAllKeys();
+      all.onsuccess = () => resolve(all.result.map(String));
+      all.onerror = () => resolve([]);
+    };
+  }));
+  if (!stored.some((k) => /\.json$/.test(k))) failures.push("no saved game in IndexedDB: " + JSON.stringify(stored));
+  // The store says the first start's gift was given; a reload keeps it.
+  lines.length = 0;
+  await page.goto(url);
+  if (!(await seen(/\] screen GameStart$/, 60000))) failures.push("no title screen after a reload");
+  const gold = await page.evaluate(() => {
+    const files = Module.FS.readdir("/store").filter((f) => f.endsWith(".json"));
+    return files.length ? JSON.parse(Module.FS.readFile("/store/" + files[0], { encoding: "utf8" })) : null;
+  });
+  if (!gold) failures.push("the reloaded page has no saved game");
+  await b.close();
+  server.close();
+  for (const f of failures) process.stdout.write("FAIL: " + f + "\n");
+  if (!failures.length) process.stdout.write("windowed page: title, music, start button, saved game kept over a reload\n");
+  return failures.length ? 1 : 0;
+}
+
 async function bootTime(site) {
   const server = await serve(site, 0);
   const port = server.address().port;
@@ -164,6 +226,7 @@ async function main() {
   if (cmd === "script") return runScript(site, rest[0], rest[1]);
   if (cmd === "shot") return shot(site, rest[0], rest[1], rest[2]);
   if (cmd === "boot") return bootTime(site);
+  if (cmd === "windowed") return windowed(site);
   process.stderr.write("usage: drive-page.js serve|script|shot|boot SITE ...\n");
   return 2;
 }
