@@ -24,6 +24,8 @@ endforeach()
 file(GLOB_RECURSE MIPO_WEB_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
 # The desktop's fast PNG path needs libdeflate; the web decodes in its picture part.
 list(FILTER MIPO_WEB_ENGINE_SOURCES EXCLUDE REGEX ".*/src/engine/assets/PngDecode\\.cpp$")
+# The page has its own answer to whether a level's data has arrived.
+list(FILTER MIPO_WEB_ENGINE_SOURCES EXCLUDE REGEX ".*/src/engine/platform/DataFolders\\.cpp$")
 file(GLOB MIPO_WEB_TOP_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 file(GLOB_RECURSE MIPO_WEB_GAME_SOURCES CONFIGURE_DEPENDS
   src/game/*.cpp src/com/*.cpp src/debug/*.cpp src/native/*.cpp src/automation/*.cpp src/app/*.cpp)

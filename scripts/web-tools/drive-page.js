@@ -138,8 +138,9 @@ async function shot(site, out, size, name) {
 }
 
 // The game as a player meets it: the page boots to the title with music
-// playing, a click on the start button leaves the title, the saved game is
-// in the browser's storage and a reload reads it back.
+// playing, clicks lead through the level select to level 1 (whose data is
+// fetched only then), the saved game is in the browser's storage and a
+// reload reads it back.
 async function windowed(site) {
   const server = await serve(site, 0);
   const port = server.address().port;
@@ -155,7 +156,9 @@ async function windowed(site) {
     }
     return false;
   };
-  const url = `http://127.0.0.1:${port}/?trace=sound`;
+  const url = `http://127.0.0.1:${port}/?trace=sound&noprefetch`;
+  const requested = [];
+  page.on("request", (r) => requested.push(r.url()));
   await page.goto(url);
   if (!(await seen(/\] screen GameStart$/, 60000))) failures.push("no title screen");
   await page.waitForTimeout(1500);
@@ -168,6 +171,16 @@ async function windowed(site) {
   // The start button sits under the title, in the middle of the stage.
   await page.mouse.click(640, 515);
   if (!(await seen(/\] screen GameSelect$/, 10000))) failures.push("the start button did not open the level select");
+  await page.waitForTimeout(1000);
+  // Level 1's card, then its start button: the level's data is fetched only now.
+  const early = requested.filter((u) => /level-GameSceneFallInLove\.data$/.test(u)).length;
+  if (early) failures.push("level 1's data was fetched before the level was asked for");
+  await page.mouse.click(390, 155);
+  if (!(await seen(/\] screen GameReady GameSceneFallInLove$/, 10000))) failures.push("level 1's card did not open");
+  await page.waitForTimeout(800);
+  await page.mouse.click(640, 545);
+  if (!(await seen(/\] level GameSceneFallInLove$/, 30000))) failures.push("level 1 did not start");
+  if (!requested.some((u) => /level-GameSceneFallInLove\.data$/.test(u))) failures.push("level 1's data was never fetched");
   await page.waitForTimeout(1000);
   const stored = await page.evaluate(() => new Promise((resolve) => {
     const req = indexedDB.open("/store");
@@ -193,7 +206,8 @@ async function windowed(site) {
   await b.close();
   server.close();
   for (const f of failures) process.stdout.write("FAIL: " + f + "\n");
-  if (!failures.length) process.stdout.write("windowed page: title, music, start button, saved game kept over a reload\n");
+  if (!failures.length)
+    process.stdout.write("windowed page: title, music, clicks to level 1 (its data fetched then), saved game kept over a reload\n");
   return failures.length ? 1 : 0;
 }
 

@@ -94,7 +94,8 @@
         Module.removeRunDependency("store");
       });
     }],
-    setStatus: (t) => { status.textContent = t || ""; },
+    // Download progress until the game shows its own loading picture.
+    setStatus: (t) => { if (window.mipoBootMs === undefined) status.textContent = t || ""; },
     mipoBooted: () => {
       status.textContent = "";
       window.mipoBootMs = performance.now() - started;
@@ -128,9 +129,48 @@
       document.body.appendChild(s);
     });
   }
+  // Each level's data is a package of its own, fetched when the level first
+  // asks for it; once the title shows, the rest follow one by one in the
+  // background, in level order. A script run reads the files without
+  // waiting, so it has every package before the game starts.
+  const packages = {};  // level folder -> "loading" | "ready"
+  let levelOrder = [];
+  function fetchLevel(name) {
+    if (packages[name]) return;
+    packages[name] = "loading";
+    load("level-" + name + ".data.js").catch((e) => {
+      console.warn("data: " + e + "; the level waits for it");
+      delete packages[name];
+    });
+  }
+  function prefetch() {
+    const busy = Object.values(packages).some((s) => s === "loading");
+    const next = levelOrder.find((l) => !packages[l]);
+    if (!busy && next) fetchLevel(next);
+    if (next) setTimeout(prefetch, 250);
+  }
+  Module.mipoDataFolderReady = (name) => {
+    if (!levelOrder.includes(name) || packages[name] === "ready") return true;
+    fetchLevel(name);
+    return false;
+  };
+  Module.onRuntimeInitialized = () => {
+    // A package's loader says it is done by removing its run dependency.
+    const remove = Module.removeRunDependency;
+    Module.removeRunDependency = (id) => {
+      const hit = /level-(\w+)\.data/.exec(String(id));
+      if (hit && packages[hit[1]]) packages[hit[1]] = "ready";
+      remove(id);
+    };
+  };
+  const booted = Module.mipoBooted;
+  // "noprefetch" (for the page check) leaves every level to be fetched on demand.
+  Module.mipoBooted = () => { booted(); if (!params.has("noprefetch")) setTimeout(prefetch, 1000); };
+
   fetch("levels.json").then((r) => r.json()).then(async (levels) => {
+    levelOrder = levels;
     await load("boot.data.js");
-    for (const l of levels) await load("level-" + l + ".data.js");
+    if (script !== null) for (const l of levels) { packages[l] = "ready"; await load("level-" + l + ".data.js"); }
     await load("game.js");
   }).catch((e) => { status.textContent = String(e); console.warn(String(e)); });
 })();
