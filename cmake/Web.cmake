@@ -72,3 +72,5 @@ add_custom_target(mipo_web_page ALL
 add_custom_target(mipo_web_data ALL
   COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/web-package ${MIPO_WEB_DATA_DIR} ${CMAKE_SOURCE_DIR} ${MIPO_WEB_SITE}
   COMMENT "the page's data" VERBATIM)
+# Its size report counts the code too.
+add_dependencies(mipo_web_data mipo_web mipo_web_page)

@@ -170,6 +170,7 @@
   fetch("levels.json").then((r) => r.json()).then(async (levels) => {
     levelOrder = levels;
     await load("boot.data.js");
+    if (script !== null) await load("scripts.data.js");
     if (script !== null) for (const l of levels) { packages[l] = "ready"; await load("level-" + l + ".data.js"); }
     await load("game.js");
   }).catch((e) => { status.textContent = String(e); console.warn(String(e)); });
