@@ -138,7 +138,7 @@ async function shot(site, out, size, name) {
 }
 
 // The game as a player meets it: the page boots to the title with music
-// playing, clicks lead through the level select to level 1 (whose data is
+// playing, two fingers down at once are two touches, clicks lead through the level select to level 1 (whose data is
 // fetched only then), the saved game is in the browser's storage and a
 // reload reads it back.
 async function windowed(site) {
@@ -156,7 +156,7 @@ async function windowed(site) {
     }
     return false;
   };
-  const url = `http://127.0.0.1:${port}/?trace=sound&noprefetch`;
+  const url = `http://127.0.0.1:${port}/?trace=sound,touch&noprefetch`;
   const requested = [];
   page.on("request", (r) => requested.push(r.url()));
   await page.goto(url);
@@ -168,6 +168,16 @@ async function windowed(site) {
              playing: Object.values(chs).filter((c) => c.playing && c.source).length };
   });
   if (music.state !== "running" || music.playing < 1) failures.push("no music at the title: " + JSON.stringify(music));
+  // Two fingers at once on empty grass: two touches, each with its own id.
+  const cdp = await page.context().newCDPSession(page);
+  const points = [{ x: 100, y: 690, id: 1 }, { x: 1180, y: 560, id: 2 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points });
+  await page.waitForTimeout(200);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await seen(/\] touch \d+ ended/, 3000);
+  const began = new Set(lines.map((l) => (/\] touch (\d+) began/.exec(l) || [])[1]).filter(Boolean));
+  if (began.size !== 2)
+    failures.push("two fingers did not make two touches: " + lines.filter((l) => / touch /.test(l)).join(" | "));
   // The start button sits under the title, in the middle of the stage.
   await page.mouse.click(640, 515);
   if (!(await seen(/\] screen GameSelect$/, 10000))) failures.push("the start button did not open the level select");
@@ -207,7 +217,8 @@ async function windowed(site) {
   server.close();
   for (const f of failures) process.stdout.write("FAIL: " + f + "\n");
   if (!failures.length)
-    process.stdout.write("windowed page: title, music, clicks to level 1 (its data fetched then), saved game kept over a reload\n");
+    process.stdout.write("windowed page: title, music, two fingers, clicks to level 1 (its data fetched then), " +
+                         "saved game kept over a reload\n");
   return failures.length ? 1 : 0;
 }
 
