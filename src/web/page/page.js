@@ -66,17 +66,21 @@
     });
   }
 
-  // Sound and the motion sensor need a tap first (the browsers' rules).
-  function firstTap() {
-    window.removeEventListener("pointerdown", firstTap, true);
-    window.removeEventListener("keydown", firstTap, true);
+  // Sound and the motion sensor need a tap first (the browsers' rules). The
+  // sound starts on the first tap after the game made its device (which may
+  // come after the very first tap, during the boot).
+  let askedMotion = false;
+  function onTap() {
     if (Module.mipoResumeAudio) Module.mipoResumeAudio();
-    if (typeof DeviceMotionEvent !== "undefined" && typeof DeviceMotionEvent.requestPermission === "function") {
+    if (!askedMotion && typeof DeviceMotionEvent !== "undefined" &&
+        typeof DeviceMotionEvent.requestPermission === "function") {
+      askedMotion = true;
       DeviceMotionEvent.requestPermission().catch((e) => console.warn("motion sensor: " + e));
     }
   }
-  window.addEventListener("pointerdown", firstTap, true);
-  window.addEventListener("keydown", firstTap, true);
+  window.addEventListener("pointerdown", onTap, true);
+  window.addEventListener("touchend", onTap, true);
+  window.addEventListener("keydown", onTap, true);
   document.addEventListener("visibilitychange", () => { if (document.hidden && Module.FS && script === null) syncStore(); });
 
   window.Module = {
