@@ -60,6 +60,14 @@ target_link_libraries(mipo_web PRIVATE mipo_web_core)
 target_link_options(mipo_web PRIVATE ${MIPO_WEB_LINK})
 set_target_properties(mipo_web PROPERTIES OUTPUT_NAME game SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
 
+# Checks of the web platform's own code, run under node (./web --check).
+add_executable(mipo_web_tests src/web/tests/WebPlatformTest.cpp src/web/platform/XmlReader.cpp)
+target_include_directories(mipo_web_tests BEFORE PRIVATE src/web/include)
+target_compile_options(mipo_web_tests PRIVATE ${MIPO_WEB_COMPILE})
+target_link_options(mipo_web_tests PRIVATE -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(mipo_web_tests PROPERTIES SUFFIX ".js")
+
 # The page, and the data beside it: packaged for the game's file system, and
 # the walkthrough pages as plain files the browser opens in a tab.
 set(MIPO_WEB_SITE ${CMAKE_BINARY_DIR}/site)

@@ -98,6 +98,7 @@ public:
     xml_text text() const { return xml_text(_n); }
     const char* child_value() const { return _n ? _n->text.c_str() : ""; }
     bool operator==(const xml_node& o) const { return _n == o._n; }
+    const detail::Node* internal_object() const { return _n; }
 
 protected:
     const detail::Node* _n = nullptr;

@@ -49,7 +49,9 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     errno = 0;
     double v = std::strtod(buf, &end);
     if (end == buf) return {first, errc::invalid_argument};
-    if (errno == ERANGE) return {first + (end - buf), errc::result_out_of_range};
+    // Out of range: too large, or too small for any double; a subnormal is a value.
+    if (errno == ERANGE && (v == 0 || v > 1.7976931348623157e308 || v < -1.7976931348623157e308))
+        return {first + (end - buf), errc::result_out_of_range};
     value = v;
     return {first + (end - buf), errc{}};
 }
