@@ -68,7 +68,8 @@ async function browser(width, height) {
                 "--autoplay-policy=no-user-gesture-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const b = await chromium.launch({ executablePath: chromiumPath(), headless: true, args });
-  const page = await b.newPage({ viewport: { width, height }, deviceScaleFactor: 1 });
+  const context = await b.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
   return { b, page };
 }
 
@@ -138,7 +139,7 @@ async function shot(site, out, size, name) {
 }
 
 // The game as a player meets it: the page boots to the title with music
-// playing, two fingers down at once are two touches, clicks lead through the level select to level 1 (whose data is
+// playing, hidden behind another tab it goes silent, two fingers down at once are two touches, clicks lead through the level select to level 1 (whose data is
 // fetched only then), the saved game is in the browser's storage and a
 // reload reads it back.
 async function windowed(site) {
@@ -168,6 +169,22 @@ async function windowed(site) {
              playing: Object.values(chs).filter((c) => c.playing && c.source).length };
   });
   if (music.state !== "running" || music.playing < 1) failures.push("no music at the title: " + JSON.stringify(music));
+  // With its tab hidden the game pauses and goes silent; shown again, it plays on.
+  const loudest = () => page.evaluate(() =>
+    Math.max(0, ...Object.values(Module.mipoChannels || {}).filter((c) => c.playing).map((c) => c.gain.gain.value)));
+  // (Headless Chromium never hides a tab, so the page is told as a browser tells it.)
+  const setHidden = (h) => page.evaluate((hide) => {
+    Object.defineProperty(document, "hidden", { value: hide, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: hide ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, h);
+  await setHidden(true);
+  await page.waitForTimeout(700);
+  const hidden = await loudest();
+  await setHidden(false);
+  await page.waitForTimeout(700);
+  const shown = await loudest();
+  if (!(hidden === 0 && shown > 0)) failures.push(`hiding the tab did not silence the game (hidden ${hidden}, shown ${shown})`);
   // Two fingers at once on empty grass: two touches, each with its own id.
   const cdp = await page.context().newCDPSession(page);
   const points = [{ x: 100, y: 690, id: 1 }, { x: 1180, y: 560, id: 2 }];
@@ -217,7 +234,7 @@ async function windowed(site) {
   server.close();
   for (const f of failures) process.stdout.write("FAIL: " + f + "\n");
   if (!failures.length)
-    process.stdout.write("windowed page: title, music, two fingers, clicks to level 1 (its data fetched then), " +
+    process.stdout.write("windowed page: title, music, silent while hidden, two fingers, clicks to level 1 (its data fetched then), " +
                          "saved game kept over a reload\n");
   return failures.length ? 1 : 0;
 }
