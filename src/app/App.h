@@ -46,9 +46,9 @@ public:
     void shutdown();
     void reboot();
 
-    // One logic frame (and, with a window, input and drawing). Headless,
-    // throws StopRequested after SIGINT or SIGTERM.
-    void frame();
+    // One logic frame (and, with a window, input and, when `draw`, drawing).
+    // Headless, throws StopRequested after SIGINT or SIGTERM.
+    void frame(bool draw = true);
     long long frameCount() const { return _frames; }
     bool quitRequested() const { return _quit; }
 

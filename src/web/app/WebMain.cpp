@@ -41,7 +41,8 @@ EM_JS(void, web_report_booted, (), {
 });
 
 // One browser frame: the logic steps that real time calls for (at most a
-// quarter second after a stall, as in the desktop window), drawn once.
+// quarter second after a stall, as in the desktop window), drawn once: a
+// frame that drew every step would fall further behind the slower it got.
 void onFrame() {
     PageLoop& l = *gLoop;
     auto now = Clock::now();
@@ -51,7 +52,7 @@ void onFrame() {
     if (l.acc > 0.25) l.acc = 0.25;
     while (l.acc >= step) {
         l.acc -= step;
-        l.app->frame();
+        l.app->frame(false);
     }
     l.app->engine().render();
     l.store->poll();
