@@ -139,7 +139,7 @@ async function shot(site, out, size, name) {
 }
 
 // The game as a player meets it: the page boots to the title with music
-// playing, hidden behind another tab it goes silent, two fingers down at once are two touches, clicks lead through the level select to level 1 (whose data is
+// playing, a resized window letterboxes the stage, a hidden tab goes silent, two fingers down at once are two touches, clicks lead through the level select to level 1 (whose data is
 // fetched only then), the saved game is in the browser's storage and a
 // reload reads it back.
 async function windowed(site) {
@@ -169,6 +169,23 @@ async function windowed(site) {
              playing: Object.values(chs).filter((c) => c.playing && c.source).length };
   });
   if (music.state !== "running" || music.playing < 1) failures.push("no music at the title: " + JSON.stringify(music));
+  // A square window: the stage letterboxed, bars above and below.
+  await page.setViewportSize({ width: 720, height: 720 });
+  await page.waitForTimeout(700);
+  const pixel = (x, y) => page.evaluate(([px, py]) => {
+    const c = document.getElementById("canvas");
+    const probe = document.createElement("canvas");
+    probe.width = c.width;
+    probe.height = c.height;
+    const g = probe.getContext("2d");
+    g.drawImage(c, 0, 0);
+    return Array.from(g.getImageData(px, py, 1, 1).data).slice(0, 3);
+  }, [x, y]);
+  const bar = await pixel(360, 40), middle = await pixel(360, 360);
+  if (bar.some((v) => v > 8) || middle.every((v) => v < 8))
+    failures.push(`not letterboxed after a resize: bar ${bar}, middle ${middle}`);
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.waitForTimeout(500);
   // With its tab hidden the game pauses and goes silent; shown again, it plays on.
   const loudest = () => page.evaluate(() =>
     Math.max(0, ...Object.values(Module.mipoChannels || {}).filter((c) => c.playing).map((c) => c.gain.gain.value)));
@@ -234,7 +251,7 @@ async function windowed(site) {
   server.close();
   for (const f of failures) process.stdout.write("FAIL: " + f + "\n");
   if (!failures.length)
-    process.stdout.write("windowed page: title, music, silent while hidden, two fingers, clicks to level 1 (its data fetched then), " +
+    process.stdout.write("windowed page: title, music, letterboxed after a resize, silent while hidden, two fingers, clicks to level 1 (its data fetched then), " +
                          "saved game kept over a reload\n");
   return failures.length ? 1 : 0;
 }
