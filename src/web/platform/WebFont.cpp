@@ -3,7 +3,7 @@
 // in pixels, lines break at line breaks and, past the wrap width, after the
 // last space that fits (or between characters when none does, as Chinese
 // text needs), each line aligned left, centred or right in a surface as wide
-// as the widest line. Bold is synthetic: each glyph is thickened sideways.
+// as the widest line. Bold is synthetic: each glyph's strokes are thickened.
 #include <SDL_ttf.h>
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -83,26 +83,29 @@ struct _TTF_Font {
         int adv = 0, lsb = 0;
         stbtt_GetGlyphHMetrics(&file->info, index, &adv, &lsb);
         int extra = boldExtra();
-        g.advance = static_cast<int>(std::lround(adv * scale)) + extra;
+        g.advance = static_cast<int>(std::lround(adv * scale));
         int x0, y0, x1, y1;
         stbtt_GetGlyphBitmapBox(&file->info, index, scale, scale, &x0, &y0, &x1, &y1);
         int w = x1 - x0, h = y1 - y0;
         if (w > 0 && h > 0 && cp != ' ') {
             std::vector<unsigned char> plain(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
             stbtt_MakeGlyphBitmap(&file->info, plain.data(), w, h, w, scale, scale, index);
-            g.w = w + extra;
-            g.h = h;
-            g.xoff = x0;
-            g.yoff = y0;
-            g.coverage.assign(static_cast<std::size_t>(g.w) * static_cast<std::size_t>(h), 0);
-            // Thickened sideways by `extra` pixels: each pixel the most of its run.
-            for (int y = 0; y < h; ++y)
+            // Bold grows every stroke outwards by `extra` pixels on each side,
+            // as an emboldened outline does; the advance stays.
+            g.w = w + 2 * extra;
+            g.h = h + 2 * extra;
+            g.xoff = x0 - extra;
+            g.yoff = y0 - extra;
+            g.coverage.assign(static_cast<std::size_t>(g.w) * static_cast<std::size_t>(g.h), 0);
+            for (int y = 0; y < g.h; ++y)
                 for (int x = 0; x < g.w; ++x) {
                     unsigned char m = 0;
-                    for (int k = 0; k <= extra; ++k) {
-                        int sx = x - k;
-                        if (sx >= 0 && sx < w) m = std::max(m, plain[static_cast<std::size_t>(y * w + sx)]);
-                    }
+                    for (int dy = -extra; dy <= extra; ++dy)
+                        for (int dx = -extra; dx <= extra; ++dx) {
+                            int sx = x - extra + dx, sy = y - extra + dy;
+                            if (sx >= 0 && sx < w && sy >= 0 && sy < h)
+                                m = std::max(m, plain[static_cast<std::size_t>(sy * w + sx)]);
+                        }
                     g.coverage[static_cast<std::size_t>(y * g.w + x)] = m;
                 }
         }
