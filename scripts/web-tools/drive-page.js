@@ -140,7 +140,7 @@ async function shot(site, out, size, name) {
 
 // The game as a player meets it: the page boots to the title with music
 // playing, a resized window letterboxes the stage, a hidden tab goes silent, two fingers down at once are two touches, clicks lead through the level select to level 1 (whose data is
-// fetched only then), the saved game is in the browser's storage and a
+// fetched only then), its walkthrough opens in a new tab, the saved game is in the browser's storage and a
 // reload reads it back.
 async function windowed(site) {
   const server = await serve(site, 0);
@@ -225,7 +225,17 @@ async function windowed(site) {
   await page.mouse.click(640, 545);
   if (!(await seen(/\] level GameSceneFallInLove$/, 30000))) failures.push("level 1 did not start");
   if (!requested.some((u) => /level-GameSceneFallInLove\.data$/.test(u))) failures.push("level 1's data was never fetched");
-  await page.waitForTimeout(1000);
+  await page.waitForTimeout(1500);
+  // The walkthrough button (bottom left) opens the level's page in a new tab.
+  const tab = page.context().waitForEvent("page", { timeout: 8000 }).catch(() => null);
+  await page.mouse.click(45, 650);
+  const opened = await tab;
+  if (!opened) failures.push("the walkthrough button opened no tab");
+  else {
+    await opened.waitForLoadState().catch(() => {});
+    if (!/\/data\/Raiders\/1\.html$/.test(opened.url())) failures.push("the walkthrough tab shows " + opened.url());
+    await opened.close();
+  }
   const stored = await page.evaluate(() => new Promise((resolve) => {
     const req = indexedDB.open("/store");
     req.onerror = () => resolve([]);
@@ -252,6 +262,7 @@ async function windowed(site) {
   for (const f of failures) process.stdout.write("FAIL: " + f + "\n");
   if (!failures.length)
     process.stdout.write("windowed page: title, music, letterboxed after a resize, silent while hidden, two fingers, clicks to level 1 (its data fetched then), " +
+                         "its walkthrough in a new tab, " +
                          "saved game kept over a reload\n");
   return failures.length ? 1 : 0;
 }
