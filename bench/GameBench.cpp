@@ -116,6 +116,21 @@ BootFigures bootRun(bool window) {
     return out;
 }
 
+double titleLogicRun(int frames) {
+    StoreDir store;
+    mipo::app::App app(gameOptions(true, store));
+    app.boot();
+    for (int i = 0; i < MAX_FRAMES && mipo::Game::lastScreen().empty(); ++i) app.frame();
+    for (int i = 0; i < 120; ++i) app.frame();  // the curtain drawn back
+    std::vector<double> t;
+    for (int i = 0; i < frames; ++i) {
+        auto a = Clock::now();
+        app.frame();
+        t.push_back(seconds(a, Clock::now()));
+    }
+    return median(t);
+}
+
 FrameFigures levelFrameRun(int w, int h, int frames) {
     FrameFigures out;
     StoreDir store;

@@ -14,6 +14,9 @@ struct BootFigures {
 };
 BootFigures bootRun(bool window);
 
+// Median seconds of a headless logic frame on the title, once it is up.
+double titleLogicRun(int frames);
+
 // Level 1 (after its opening) at one output size, headless on SDL's
 // software renderer: each frame is a logic step and, when anything changed,
 // a redraw, as a window runs it.

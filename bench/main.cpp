@@ -82,6 +82,8 @@ void bootSection(int runs) {
                 median(title[1]) * 1e3, titleFrames[1]);
     std::printf("level-1 load, median of %d: headless %.0f ms (%lld frames); in the window %.0f ms (%lld frames)\n",
                 runs, median(level[0]) * 1e3, levelFrames[0], median(level[1]) * 1e3, levelFrames[1]);
+    if (auto logic = inChild<double>([] { return titleLogicRun(3000); }))
+        std::printf("headless logic frame on the title: median %.2f us\n", *logic * 1e6);
 }
 
 void framesSection(int frames) {
