@@ -9,10 +9,12 @@
 //   mipo-bench idle [SECONDS]  the title idling in a window (needs an X display)
 //   mipo-bench memory [ROUNDS] peak memory after boot, level 1 and rounds through every screen
 //
-// Each measurement runs in a child process of its own. When the sprite
-// section runs, the last two lines are "engine/raw overhead ratio R" (off
-// screen) and "engine/raw ratio R" (on screen): engine sprites a second over
-// raw sprites a second, 1 meaning the display list costs nothing extra.
+// Each measurement runs in a child process of its own; the exit status is 1
+// when one failed (the game did not reach a screen, the tour broke). When
+// the sprite section runs, the last two lines are "engine/raw overhead ratio
+// R" (off screen) and "engine/raw ratio R" (on screen): engine sprites a
+// second over raw sprites a second, 1 meaning the display list costs nothing
+// extra.
 #include <SDL.h>
 
 #include <cstdio>
@@ -31,7 +33,12 @@ using namespace bench;
 
 int countArg(int argc, char** argv, int i, int fallback) { return argc > i ? std::max(1, std::atoi(argv[i])) : fallback; }
 
-void failed(const char* what) { std::printf("%s: the run failed\n", what); }
+bool anyFailed = false;
+
+void failed(const char* what) {
+    std::printf("%s: the run failed\n", what);
+    anyFailed = true;
+}
 
 // The sprite section; answers the on- and off-screen ratios at `headline` sprites.
 void spriteSection(const std::vector<int>& counts, int frames, int headline) {
@@ -64,7 +71,10 @@ void bootSection(int runs) {
     for (int r = 0; r < runs; ++r)
         for (int w = 0; w < 2; ++w) {
             auto f = inChild<BootFigures>([&] { return bootRun(w == 1); });
-            if (!f || !f->ok) continue;
+            if (!f || !f->ok) {
+                failed(w == 1 ? "boot in a window" : "boot headless");
+                continue;
+            }
             title[w].push_back(f->title);
             level[w].push_back(f->level);
             titleFrames[w] = f->titleFrames;
@@ -84,6 +94,8 @@ void bootSection(int runs) {
                 runs, median(level[0]) * 1e3, levelFrames[0], median(level[1]) * 1e3, levelFrames[1]);
     if (auto logic = inChild<double>([] { return titleLogicRun(3000); }))
         std::printf("headless logic frame on the title: median %.2f us\n", *logic * 1e6);
+    else
+        failed("title logic frame");
 }
 
 void framesSection(int frames) {
@@ -94,6 +106,7 @@ void framesSection(int frames) {
         for (int s = 0; s < 2; ++s) {
             auto f = inChild<FrameFigures>([&] { return levelFrameRun(sizes[s].first, sizes[s].second, frames); });
             if (f && f->ok) got[s].push_back(*f);
+            else failed("level-1 frames");
         }
     for (int s = 0; s < 2; ++s) {
         if (got[s].empty()) {
@@ -137,6 +150,7 @@ void memorySection(int rounds) {
     auto f = inChild<MemoryFigures>([&] { return memoryRun(rounds); });
     if (!f || !f->ok) {
         std::printf("memory: the run failed%s%s\n", f ? ": " : "", f ? f->failure : "");
+        anyFailed = true;
         return;
     }
     std::printf("peak memory, headless: after boot %.1f MB, after level 1 %.1f MB, after %d rounds through every "
@@ -171,5 +185,5 @@ int main(int argc, char** argv) {
                              "idle [SECONDS] | memory [ROUNDS]]\n");
         return 2;
     }
-    return 0;
+    return anyFailed ? 1 : 0;
 }
