@@ -210,10 +210,8 @@ void DesktopHost::openWebPage(const std::vector<nlohmann::json>& args) {
 }
 
 void DesktopHost::askExit() {
-    if (!_desktop.hasDisplay || !_desktop.hasDisplay()) {
-        note("exit: no display to ask on, the game goes on");
-        return;
-    }
+    // The question is the game's own layer, so it needs no window: a session
+    // recorded in a window replays headless with the same question.
     if (!_desktop.toggleQuitQuestion || !_desktop.toggleQuitQuestion(_desktop.requestQuit))
         note("exit: the quit question cannot be shown, the game goes on");
 }

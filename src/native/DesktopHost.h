@@ -21,7 +21,7 @@ class DesktopHost : public engine::NativeHost {
 public:
     // How the host reaches the desktop; tests replace these.
     struct Desktop {
-        // Whether dialogs and the clipboard are there (a window, not headless).
+        // Whether the browser and the clipboard can be reached (a window, not headless).
         std::function<bool()> hasDisplay;
         // Starts the user's browser on an absolute file path; false when it
         // cannot be started.

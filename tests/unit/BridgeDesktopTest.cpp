@@ -161,11 +161,12 @@ TEST_F(BridgeDesktopTest, ExitPutsUpTheGamesQuitQuestion) {
     EXPECT_EQ(asked, 2);
     EXPECT_NE(logText().find("exit: the quit question cannot be shown"), std::string::npos);
 
+    // Headless too (a recorded session replays with the question it had).
+    questionShows = true;
     DesktopHost headless(data, recorded(false), root / "state/native.log");
     headless.call("exit", {});
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked, 3);
     EXPECT_EQ(quits, 1);
-    EXPECT_NE(logText().find("exit: no display"), std::string::npos);
 }
 
 TEST_F(BridgeDesktopTest, ShareCopiesTextAndLinkAndReportsTheOutcome) {
