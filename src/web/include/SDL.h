@@ -189,7 +189,9 @@ SDL_SensorID SDL_SensorGetInstanceID(SDL_Sensor* s);
 using SDL_Keycode = Sint32;
 using SDL_FingerID = Sint64;
 using SDL_TouchID = Sint64;
+#define SDLK_RETURN 13
 #define SDLK_ESCAPE 27
+#define SDLK_KP_ENTER 0x40000058
 #define SDLK_F9 0x40000042
 #define SDLK_F11 0x40000044
 #define SDLK_RIGHT 0x4000004F
@@ -280,25 +282,6 @@ union SDL_Event {
 int SDL_PollEvent(SDL_Event* e);
 int SDL_PushEvent(SDL_Event* e);
 int SDL_WaitEventTimeout(SDL_Event* e, int timeoutMs);
-
-// ---- message boxes: the page's confirm()
-enum { SDL_MESSAGEBOX_INFORMATION = 0x40 };
-enum { SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT = 1, SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT = 2 };
-struct SDL_MessageBoxButtonData {
-    Uint32 flags;
-    int buttonid;
-    const char* text;
-};
-struct SDL_MessageBoxData {
-    Uint32 flags;
-    SDL_Window* window;
-    const char* title;
-    const char* message;
-    int numbuttons;
-    const SDL_MessageBoxButtonData* buttons;
-    const void* colorScheme;
-};
-int SDL_ShowMessageBox(const SDL_MessageBoxData* data, int* buttonid);
 
 // ---- audio format (what the mixer is told the device plays)
 #define AUDIO_S16SYS 0x8010

@@ -5,6 +5,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -16,15 +19,18 @@ namespace fs = std::filesystem;
 EM_JS(int, web_open_tab, (const char* url), {
     // The page is served with the data folder beside it; the path is passed
     // as one relative address, never evaluated.
-    var w = window.open(UTF8ToString(url), "_blank", "noopener");
-    return w === null ? 0 : 1;
+    var w = window.open(UTF8ToString(url), "_blank");
+    if (w === null) return 0;
+    w.opener = null;  // the walkthrough page gets no hold on the game's page
+    return 1;
 });
 }  // namespace
 
 mipo::native::DesktopHost::Desktop pageDesktop() {
     mipo::native::DesktopHost::Desktop d;
+    auto outcomes = std::make_shared<std::vector<bool>>();
     d.hasDisplay = [] { return engine::Engine::exists() && !engine::Engine::current().headless(); };
-    d.openInBrowser = [](const fs::path& page) {
+    d.openInBrowser = [outcomes](const fs::path& page) {
         // /data/Raiders/x.html → data/Raiders/x.html next to the page.
         std::string rel = page.lexically_normal().relative_path().string();
         std::string url;
@@ -38,17 +44,11 @@ mipo::native::DesktopHost::Desktop pageDesktop() {
                 url += buf;
             }
         }
-        return web_open_tab(url.c_str()) != 0;
+        // A tab the browser refused (a popup blocker) is reported as the desktop reports a failed opener.
+        outcomes->push_back(web_open_tab(url.c_str()) != 0);
+        return true;
     };
-    d.askYesNo = [](const std::string& title, const std::string& message) {
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "取消 Cancel"},
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "退出 Quit"},
-        };
-        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, title.c_str(), message.c_str(), 2, buttons, nullptr};
-        int pressed = 0;
-        return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
-    };
+    d.takeBrowserOutcomes = [outcomes] { return std::exchange(*outcomes, {}); };
     d.requestQuit = [] {};
     d.setClipboard = [](const std::string& s) { return SDL_SetClipboardText(s.c_str()) == 0; };
     return d;

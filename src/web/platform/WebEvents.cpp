@@ -92,7 +92,7 @@ SDL_Keycode keycodeOf(const EmscriptenKeyboardEvent* k) {
     if (key == "Escape") return SDLK_ESCAPE;
     if (key == "F9") return SDLK_F9;
     if (key == "F11") return SDLK_F11;
-    if (key == "Enter") return '\r';
+    if (key == "Enter") return std::strcmp(k->code, "NumpadEnter") == 0 ? SDLK_KP_ENTER : SDLK_RETURN;
     if (key == "Backspace") return '\b';
     if (key == "Tab") return '\t';
     if (key.size() == 1) {
@@ -176,10 +176,6 @@ EM_JS(int, web_copy_text, (const char* text), {
     if (Module.mipoShare) return Module.mipoShare(UTF8ToString(text)) ? 0 : -1;
     return -1;
 });
-EM_JS(int, web_confirm, (const char* title, const char* message), {
-    return window.confirm(UTF8ToString(title) + "\n\n" + UTF8ToString(message)) ? 1 : 0;
-});
-
 extern "C" {
 
 SDL_Window* SDL_CreateWindow(const char*, int, int, int, int, Uint32 flags) {
@@ -241,17 +237,6 @@ SDL_SensorID SDL_SensorGetInstanceID(SDL_Sensor* s) { return s ? s->id : -1; }
 
 int SDL_SetClipboardText(const char* text) {
     if (web_copy_text(text ? text : "") != 0) return SDL_SetError("the page could not share the text");
-    return 0;
-}
-
-int SDL_ShowMessageBox(const SDL_MessageBoxData* data, int* buttonid) {
-    // Two buttons, the escape one (cancel) and the return one: confirm() gives OK or Cancel.
-    int yes = 1, no = 0;
-    for (int i = 0; i < data->numbuttons; ++i) {
-        if (data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) yes = data->buttons[i].buttonid;
-        if (data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) no = data->buttons[i].buttonid;
-    }
-    *buttonid = web_confirm(data->title ? data->title : "", data->message ? data->message : "") ? yes : no;
     return 0;
 }
 
