@@ -373,8 +373,8 @@ def more_symbols(syms, cur, home, wid, sheets):
         {"name": "box", "keys": [{"frame": 0, "child": child("img_dialog_blue", name="blue_box")},
                                  {"frame": 1, "child": child("img_dialog_green", name="green_box")},
                                  {"frame": 2, "child": child("img_dialog_orange", name="orange_box")}]},
-        {"name": "word", "child": textfield("word", -118, -56, 236, 92, 22, "", BROWN_TXT, "center", "center", True),
-         "keys": [{"frame": 0, "x": -118, "y": -56}]}]}
+        {"name": "word", "child": textfield("word", -118, -54, 236, 84, 22, "", BROWN_TXT, "center", "center", True),
+         "keys": [{"frame": 0, "x": -118, "y": -54}]}]}
     wid.image("s9_dialog_box", [rect(2, 2, 56, 56, 18, "#ffffff", OUT, 4)], (0, 0, 60, 60), kind="nineslice", grid=[20, 20, 20, 20])
     wid.image("s9_name", [rect(0, 0, 40, 32, 12, "#3d2620", None, 0, 'opacity="0.7"')], (0, 0, 40, 32), kind="nineslice",
               grid=[13, 10, 14, 12])
