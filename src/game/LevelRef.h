@@ -107,6 +107,8 @@ public:
     engine::MovieClipPtr sayAt(engine::Container* where, const std::string& dialogColor, const std::string& txt,
                                double x, double y, double size = 22, bool isRotate = false);
     struct HitManDie {
+        // The hero's picture starts this far above (x, y).
+        static constexpr double RISE = 220;
         engine::Container* target = nullptr;
         double x = 0, y = 0;
         bool isShowPalm = false;

@@ -120,13 +120,13 @@ std::shared_ptr<engine::Image> LevelRef::hitManDie(const HitManDie& a) {
     auto man = createCommonImg("manDie");
     if (!man) return nullptr;
     man->setScale(0.6);
-    man->setPosition(a.x, a.y - 220);
+    man->setPosition(a.x, a.y - HitManDie::RISE);
     if (a.target) a.target->addChild(man);
     std::weak_ptr<engine::Image> weakMan = man;
     auto downCallback = a.downCallback;
     auto failCallback = a.failCallback;
     double downLength = a.downLength;
-    animate(man, 0.3, {{"scaleX", 1}, {"scaleY", 1}, {"x", a.x + a.moveX}, {"y", a.y - 220 + a.moveY}})
+    animate(man, 0.3, {{"scaleX", 1}, {"scaleY", 1}, {"x", a.x + a.moveX}, {"y", a.y - HitManDie::RISE + a.moveY}})
         ->setOnComplete([this, weakMan, downCallback, failCallback, downLength] {
             if (downCallback) downCallback();
             auto m = weakMan.lock();
