@@ -6,9 +6,10 @@
 //   build/bench/mipo-bench [SPRITES] [FRAMES]
 //   build/bench/mipo-bench frames [FRAMES]
 //
-// The frames mode plays level 1 headless on SDL's software renderer at
-// 1280x720 and 1920x1080 and times whole frames (logic, then drawing when
-// something changed, as a window does): median and 99th percentile.
+// The frames mode plays level 1, then shows the title screen, headless on
+// SDL's software renderer at 1280x720 and 1920x1080 and times whole frames
+// (logic, then drawing when something changed, as a window does): median
+// and 99th percentile.
 //
 // The last line is "engine/raw ratio R" (engine sprites per second over raw
 // sprites per second; 1 means the display list costs nothing extra).
@@ -171,19 +172,8 @@ std::vector<std::uint32_t> readScreen(engine::Engine& eng, int w, int h) {
     return px;
 }
 
-FrameCost levelFrames(int w, int h, int frames) {
-    auto o = headless();
-    o.width = w;
-    o.height = h;
-    mipo::app::App app(o);
-    bool level = false;
-    app.setEventSink([&](long long, const std::string& l) { level = level || l.rfind("level GameSceneFallInLove", 0) == 0; });
-    app.boot();
-    mipo::setQuietConsole(true);
-    for (int i = 0; i < 3000 && mipo::Game::lastScreen().empty(); ++i) app.frame();
-    mipo::Game::startGame("GameSceneFallInLove");
-    for (int i = 0; i < 3000 && !level; ++i) app.frame();
-    for (int i = 0; i < 300; ++i) app.frame();  // the level's opening
+// Times `frames` frames of what the app shows now, as a window runs them.
+FrameCost timeFrames(mipo::app::App& app, int w, int h, int frames) {
     auto& eng = app.engine();
     eng.render(true);
     std::vector<double> t;
@@ -215,13 +205,45 @@ FrameCost levelFrames(int w, int h, int frames) {
     return {percentile(t, 0.5), percentile(t, 0.99), percentile(whole, 0.5), drawn, partial, differing};
 }
 
+mipo::app::Options sized(int w, int h) {
+    auto o = headless();
+    o.width = w;
+    o.height = h;
+    return o;
+}
+
+FrameCost levelFrames(int w, int h, int frames) {
+    mipo::app::App app(sized(w, h));
+    bool level = false;
+    app.setEventSink([&](long long, const std::string& l) { level = level || l.rfind("level GameSceneFallInLove", 0) == 0; });
+    app.boot();
+    mipo::setQuietConsole(true);
+    for (int i = 0; i < 3000 && mipo::Game::lastScreen().empty(); ++i) app.frame();
+    mipo::Game::startGame("GameSceneFallInLove");
+    for (int i = 0; i < 3000 && !level; ++i) app.frame();
+    for (int i = 0; i < 300; ++i) app.frame();  // the level's opening
+    return timeFrames(app, w, h, frames);
+}
+
+// The title screen once its curtain has drawn back.
+FrameCost titleFrames(int w, int h, int frames) {
+    mipo::app::App app(sized(w, h));
+    app.boot();
+    mipo::setQuietConsole(true);
+    for (int i = 0; i < 3000 && mipo::Game::lastScreen().empty(); ++i) app.frame();
+    for (int i = 0; i < 180; ++i) app.frame();
+    return timeFrames(app, w, h, frames);
+}
+
 int framesMode(int frames) {
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
-        FrameCost c = levelFrames(w, h, frames);
-        std::printf("level-1 frame %dx%d, software renderer: median %.2f ms, p99 %.2f ms (%d of %d frames drawn, %d "
-                    "in part; %lld pixels differ from a full redraw); drawn whole: median %.2f ms\n",
-                    w, h, c.median * 1e3, c.p99 * 1e3, c.drawn, frames, c.partial, c.differing, c.wholeMedian * 1e3);
-    }
+    for (auto [what, run] : {std::pair{"level-1", &levelFrames}, std::pair{"title", &titleFrames}})
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+            FrameCost c = run(w, h, frames);
+            std::printf("%s frame %dx%d, software renderer: median %.3f ms, p99 %.3f ms (%d of %d frames drawn, %d "
+                        "in part; %lld pixels differ from a full redraw); drawn whole: median %.2f ms\n",
+                        what, w, h, c.median * 1e3, c.p99 * 1e3, c.drawn, frames, c.partial, c.differing,
+                        c.wholeMedian * 1e3);
+        }
     return 0;
 }
 
