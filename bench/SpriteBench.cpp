@@ -161,7 +161,7 @@ double percentile(std::vector<double> v, double p) {
 // Real frames of level 1 (after its opening has played) at one output size:
 // each frame is a logic step and, when anything changed, a software redraw.
 struct FrameCost {
-    double median, p99, wholeMedian;
+    double median, mean, p99, wholeMedian;
     int drawn, partial;
     long long differing;  // pixels where the frames drawn differ from a full redraw (sampled)
 };
@@ -202,7 +202,10 @@ FrameCost timeFrames(mipo::app::App& app, int w, int h, int frames) {
         eng.render(true);
         whole.push_back(seconds(a, Clock::now()));
     }
-    return {percentile(t, 0.5), percentile(t, 0.99), percentile(whole, 0.5), drawn, partial, differing};
+    double sum = 0;
+    for (double v : t) sum += v;
+    return {percentile(t, 0.5), sum / static_cast<double>(std::max<size_t>(1, t.size())), percentile(t, 0.99),
+            percentile(whole, 0.5), drawn, partial, differing};
 }
 
 mipo::app::Options sized(int w, int h) {
@@ -239,9 +242,9 @@ int framesMode(int frames) {
     for (auto [what, run] : {std::pair{"level-1", &levelFrames}, std::pair{"title", &titleFrames}})
         for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
             FrameCost c = run(w, h, frames);
-            std::printf("%s frame %dx%d, software renderer: median %.3f ms, p99 %.3f ms (%d of %d frames drawn, %d "
-                        "in part; %lld pixels differ from a full redraw); drawn whole: median %.2f ms\n",
-                        what, w, h, c.median * 1e3, c.p99 * 1e3, c.drawn, frames, c.partial, c.differing,
+            std::printf("%s frame %dx%d, software renderer: median %.3f ms, mean %.3f ms, p99 %.3f ms (%d of %d "
+                        "frames drawn, %d in part; %lld pixels differ from a full redraw); drawn whole: median %.2f ms\n",
+                        what, w, h, c.median * 1e3, c.mean * 1e3, c.p99 * 1e3, c.drawn, frames, c.partial, c.differing,
                         c.wholeMedian * 1e3);
         }
     return 0;

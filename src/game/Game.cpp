@@ -273,6 +273,13 @@ bool Game::isUnlock(const std::string& levelTag) {
     return v && v->is_boolean() && v->get<bool>();
 }
 
+bool Game::isCleared(const std::string& levelTag) {
+    int i = getLevelIndex(levelTag);
+    if (i < 0) return false;
+    if (auto next = getLevelNameFormIndex(i + 1)) return isUnlock(*next);
+    return readBoolean("isAllPass");
+}
+
 void Game::unlock(const std::string& levelTag) { save("level_" + levelTag, true); }
 
 // ---------------------------------------------------------------- store

@@ -90,6 +90,9 @@ public:
     static int getTips();
     static void addTips(int i);
     static bool isUnlock(const std::string& levelTag);
+    // A catalogued level is cleared once the level after it is unlocked (a
+    // win or a skip); the last one once the all-cleared screen has been seen.
+    static bool isCleared(const std::string& levelTag);
     static void unlock(const std::string& levelTag);
 
     // --- store ---
