@@ -32,6 +32,7 @@ LevelRef* Game::_currentLevel = nullptr;
 std::string Game::_currentBGSoundName;
 std::string Game::_lastScreen;
 engine::Container* Game::_nativeStage = nullptr;
+long long Game::_screenChanges = 0;
 int Game::_loseTimes = 0;
 
 namespace {
@@ -134,6 +135,7 @@ void Game::pushObject(std::shared_ptr<engine::DisplayObject> display) {
 
 void Game::removeAll() {
     if (!_root) return;
+    ++_screenChanges;
     for (int i = _root->numChildren() - 1; i >= 0; --i) {
         if (i >= _root->numChildren()) continue;
         auto child = _root->childAt(i);
