@@ -323,7 +323,7 @@ def more_symbols(syms, cur, home, wid, sheets):
         child("img_cellWell", 20, 20, name="bg"), child("img_cellFrame"),
         textfield("levelNum", 236, 22, 128, 90, 56, "1", "#e8505e", "center", "center", True),
         textfield("levelName", 230, 120, 140, 100, 26, "", BROWN_TXT, "center", "center", True),
-        child("img_cellLock", 70, 66, name="lock"), child("img_cellCleared", 358, 26, name="cleared", visible=False)]}
+        child("img_cellLock", 70, 66, name="lock"), child("img_cellCleared", 350, 36, name="cleared", visible=False)]}
     wid.image("img_star1", [circle(14, 14, 12, "#ffffff", OUT, 3.5)], (-2, -2, 30, 30))
     wid.image("img_star2", [circle(14, 14, 12, "#ff9f43", OUT, 3.5), circle(10, 10, 4, "#ffd0a0", None, 0)], (-2, -2, 30, 30))
     wid.image("img_arrowLeft", [path("M60 0 L60 90 L0 45 Z", "#ff9f43", OUT, 5), path("M52 16 L52 40 L24 45 Z", "#ffc38a", None, 0)],
