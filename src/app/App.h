@@ -57,6 +57,8 @@ public:
 
     engine::Engine& engine() { return *_engine; }
     engine::NativeHost* native() { return _native.get(); }
+    // The window's input (null headless).
+    const DesktopInput* input() const { return _input.get(); }
     const Options& options() const { return _opts; }
     const std::filesystem::path& storeDir() const { return _storeDir; }
     const std::filesystem::path& dataDir() const { return _dataDir; }
