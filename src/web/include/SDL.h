@@ -91,6 +91,7 @@ struct SDL_Surface {
     void* userdata;
     int locked;
     bool ownsPixels;  // the web surfaces' own: false for ...WithFormatFrom
+    int blendMode;    // how SDL_BlitSurface puts it down: an SDL_BlendMode, blending by default
 };
 #define SDL_MUSTLOCK(s) 0
 SDL_Surface* SDL_CreateRGBSurfaceWithFormat(Uint32 flags, int w, int h, int depth, Uint32 format);
@@ -99,6 +100,7 @@ void SDL_FreeSurface(SDL_Surface* s);
 int SDL_LockSurface(SDL_Surface* s);
 void SDL_UnlockSurface(SDL_Surface* s);
 SDL_bool SDL_HasColorKey(SDL_Surface* s);
+Uint32 SDL_MapRGBA(const SDL_PixelFormat* format, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
 
 // ---- memory streams (read-only, for decoders)
 struct SDL_RWops {
@@ -126,6 +128,9 @@ int SDL_SetClipboardText(const char* text);
 struct SDL_Renderer;
 struct SDL_Texture;
 enum SDL_BlendMode { SDL_BLENDMODE_NONE = 0, SDL_BLENDMODE_BLEND = 1, SDL_BLENDMODE_ADD = 2, SDL_BLENDMODE_MOD = 4 };
+// Blits between 32-bit surfaces of the same format: a copy, or straight-alpha blending.
+int SDL_SetSurfaceBlendMode(SDL_Surface* s, SDL_BlendMode mode);
+int SDL_BlitSurface(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect);
 enum SDL_ScaleMode { SDL_ScaleModeNearest, SDL_ScaleModeLinear, SDL_ScaleModeBest };
 #define SDL_RENDERER_SOFTWARE 0x1u
 #define SDL_RENDERER_ACCELERATED 0x2u

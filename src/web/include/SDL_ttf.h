@@ -23,6 +23,7 @@ int TTF_FontLineSkip(const TTF_Font* f);
 int TTF_SizeUTF8(TTF_Font* f, const char* text, int* w, int* h);
 // A surface (ARGB8888) of the text in colour fg, wrapped at wrapLength pixels
 // (0: only at line breaks).
+SDL_Surface* TTF_RenderUTF8_Blended(TTF_Font* f, const char* text, SDL_Color fg);
 SDL_Surface* TTF_RenderUTF8_Blended_Wrapped(TTF_Font* f, const char* text, SDL_Color fg, Uint32 wrapLength);
 #define TTF_GetError SDL_GetError
 }

@@ -297,4 +297,9 @@ SDL_Surface* TTF_RenderUTF8_Blended_Wrapped(TTF_Font* f, const char* text, SDL_C
     return s;
 }
 
+// One line: no width limit, so nothing wraps.
+SDL_Surface* TTF_RenderUTF8_Blended(TTF_Font* f, const char* text, SDL_Color fg) {
+    return TTF_RenderUTF8_Blended_Wrapped(f, text, fg, 1u << 20);
+}
+
 }  // extern "C"

@@ -94,6 +94,7 @@ SDL_Surface* SDL_CreateRGBSurfaceWithFormatFrom(void* pixels, int w, int h, int,
     s->pitch = pitch;
     s->pixels = pixels;
     s->ownsPixels = false;
+    s->blendMode = SDL_BLENDMODE_BLEND;
     return s;
 }
 
@@ -120,9 +121,59 @@ void SDL_FreeSurface(SDL_Surface* s) {
     delete s;
 }
 
+int SDL_SetSurfaceBlendMode(SDL_Surface* s, SDL_BlendMode mode) {
+    if (!s || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) {
+        SDL_SetError("unsupported surface blend mode");
+        return -1;
+    }
+    s->blendMode = mode;
+    return 0;
+}
+
+int SDL_BlitSurface(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect) {
+    if (!src || !dst || src->format->BytesPerPixel != 4 || src->format->format != dst->format->format) {
+        SDL_SetError("blits need two 32-bit surfaces of one format");
+        return -1;
+    }
+    SDL_Rect from = srcrect ? *srcrect : SDL_Rect{0, 0, src->w, src->h};
+    SDL_Rect whole{0, 0, src->w, src->h};
+    if (!SDL_IntersectRect(&from, &whole, &from)) return 0;
+    int dx = dstrect ? dstrect->x : 0, dy = dstrect ? dstrect->y : 0;
+    int x0 = std::max(0, -dx), y0 = std::max(0, -dy);
+    int w = std::min(from.w, dst->w - dx), h = std::min(from.h, dst->h - dy);
+    Uint32 ashift = src->format->Ashift;
+    for (int y = y0; y < h; ++y) {
+        auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + (from.y + y) * src->pitch) + from.x;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (dy + y) * dst->pitch) + dx;
+        for (int x = x0; x < w; ++x) {
+            Uint32 s = in[x];
+            if (src->blendMode == SDL_BLENDMODE_NONE) {
+                out[x] = s;
+                continue;
+            }
+            // Straight alpha "over", channel by channel.
+            Uint32 sa = (s >> ashift) & 0xff, d = out[x], da = (d >> ashift) & 0xff;
+            Uint32 oa = sa + da * (255 - sa) / 255, r = 0;
+            for (Uint32 shift = 0; shift < 32; shift += 8) {
+                if (shift == ashift) continue;
+                Uint32 sc = (s >> shift) & 0xff, dc = (d >> shift) & 0xff;
+                Uint32 c = oa ? (sc * sa + dc * da * (255 - sa) / 255) / oa : 0;
+                r |= std::min<Uint32>(c, 255) << shift;
+            }
+            out[x] = r | (oa << ashift);
+        }
+    }
+    return 0;
+}
+
 int SDL_LockSurface(SDL_Surface*) { return 0; }
 void SDL_UnlockSurface(SDL_Surface*) {}
 SDL_bool SDL_HasColorKey(SDL_Surface*) { return SDL_FALSE; }
+
+Uint32 SDL_MapRGBA(const SDL_PixelFormat* f, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    return (static_cast<Uint32>(r >> f->Rloss) << f->Rshift) | (static_cast<Uint32>(g >> f->Gloss) << f->Gshift) |
+           (static_cast<Uint32>(b >> f->Bloss) << f->Bshift) | ((static_cast<Uint32>(a >> f->Aloss) << f->Ashift) & f->Amask);
+}
 
 SDL_RWops* SDL_RWFromConstMem(const void* mem, int size) {
     if (!mem || size < 0) {
