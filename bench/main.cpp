@@ -136,14 +136,18 @@ void idleSection(double span) {
         std::printf("idle on the title: skipped, no X display (run under xvfb-run)\n");
         return;
     }
-    auto f = inChild<IdleFigures>([&] { return idleRun(5, span); });
-    if (!f || !f->ok) {
-        failed("idle");
-        return;
+    // The title's pieces move for its first 20 s without a touch, then hold still.
+    struct Phase { const char* name; double settle; };
+    for (Phase p : {Phase{"moving", 5}, Phase{"at rest", 25}}) {
+        auto f = inChild<IdleFigures>([&] { return idleRun(p.settle, span); });
+        if (!f || !f->ok) {
+            failed("idle");
+            return;
+        }
+        std::printf("idle on the title (%s) in an X window (%s renderer), over %.0f s: main thread %.0f wake-ups/s, "
+                    "every thread %.0f/s, CPU %.2f %% of a core\n",
+                    p.name, f->renderer, span, f->mainWakeups, f->allWakeups, f->cpuShare * 100);
     }
-    std::printf("idle on the title in an X window (%s renderer), over %.0f s: main thread %.0f wake-ups/s, every "
-                "thread %.0f/s, CPU %.2f %% of a core\n",
-                f->renderer, span, f->mainWakeups, f->allWakeups, f->cpuShare * 100);
 }
 
 void memorySection(int rounds) {

@@ -17,6 +17,7 @@ constexpr std::uint32_t BACKGROUND = 0xfff3dc;
 constexpr double SUN_SWAY = 0.08;   // radians either way
 constexpr double CLOUD_DRIFT = 18;  // units either way
 constexpr long long MOVE_EVERY = 5;  // frames: 12 steps a second
+constexpr long long REST_AFTER = 20 * 60;  // frames without a touch before the pieces hold still
 }
 
 void GameStart::onInit() {
@@ -65,6 +66,8 @@ void GameStart::build() {
 // The sun sways and two clouds drift, each on a slow sine loop of its own.
 // The pieces are small and move on every fifth frame only (about a pixel a
 // step at most), so four frames in five draw nothing and the fifth little.
+// A title left alone for REST_AFTER holds still, so an idle window draws
+// nothing; the next touch sets it going again from where it stopped.
 void GameStart::liven() {
     struct Piece { const char* name; const char* prop; double amplitude, period; };
     static constexpr Piece pieces[] = {
@@ -73,7 +76,9 @@ void GameStart::liven() {
         if (auto obj = view::part(_home.get(), p.name))
             _movers.push_back({obj, p.prop, obj->property(p.prop).value_or(0), p.amplitude, p.period});
     if (_movers.empty()) return;
+    addEventListener(engine::EventType::TOUCH, [this](engine::Event&) { _quietFrames = 0; });
     addEventListener(engine::EventType::FRAME_TICK, [this](engine::Event&) {
+        if (++_quietFrames > REST_AFTER) return;
         if (_frames++ % MOVE_EVERY != 0) return;
         double t = static_cast<double>(_frames) / 60;
         for (const auto& m : _movers)

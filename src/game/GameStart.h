@@ -23,7 +23,8 @@ private:
         double rest, amplitude, period;
     };
     std::vector<Mover> _movers;
-    long long _frames = 0;
+    long long _frames = 0;       // frames the pieces have moved for
+    long long _quietFrames = 0;  // frames since the last touch on the title
 };
 
 }  // namespace mipo

@@ -1,6 +1,6 @@
 // The title screen's moving pieces: the sun sways and two clouds drift on
 // slow loops that step on one frame in five, and the sun stays on the stage
-// at every shape.
+// at every shape; left alone, they come to rest until the next touch.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -56,4 +56,33 @@ TEST_F(TitleScreen, SunAndCloudsMoveGentlyAndTheSunStaysOnTheStage) {
         EXPECT_GT(right - left, 10);  // a drift of tens of units
         EXPECT_LE(right - left, 37);
     }
+}
+
+TEST_F(TitleScreen, HoldsStillWhenLeftAloneAndMovesOnAtATouch) {
+    boot();
+    bootToTitle();
+    auto cloud = findByName(Game::root(), "cloud1");
+    ASSERT_TRUE(cloud);
+    auto drift = [&](int n) {
+        double left = cloud->x(), right = left;
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            left = std::min(left, cloud->x());
+            right = std::max(right, cloud->x());
+        }
+        return right - left;
+    };
+    EXPECT_GT(drift(120), 0);
+    frames(20 * 60);
+    double resting = cloud->x();
+    EXPECT_EQ(drift(600), 0);
+    engine::Rect box = cloud->boundsIn(cloud.get());
+    engine::Point at = cloud->localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
+    app->engine().touches().enqueue(1, engine::TouchPhase::Began, at.x, at.y);
+    frames(1);
+    app->engine().touches().enqueue(1, engine::TouchPhase::Ended, at.x, at.y);
+    frames(10);
+    EXPECT_NEAR(cloud->x(), resting, 3);  // two steps on from where it stopped, no jump
+    EXPECT_GT(drift(120), 0);
+    EXPECT_EQ(Game::lastScreen(), "GameStart");
 }
