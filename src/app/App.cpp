@@ -165,6 +165,7 @@ void App::frame() {
     if (_input) _quit = !_input->pump() || _quit;
     MipoSDK::deliverStatus();
     _engine->step();
+    Game::pollStore();
     ++_frames;
     if (_input) {
         _input->afterStep();
@@ -194,6 +195,7 @@ int App::runWindowed() {
             if (!_input->pump()) _quit = true;
             MipoSDK::deliverStatus();
             _engine->step();
+            Game::pollStore();
             ++_frames;
             _input->afterStep();
         }
