@@ -96,3 +96,36 @@ TEST_F(Loader, UnreadableFilesFailOneByOne) {
     EXPECT_TRUE(logged("huge.png") && logged("larger than 8192 on a side"));
     EXPECT_NE(a.xml("table"), nullptr);
 }
+
+// A background run loads a file a frame once no queue run is busy; a lookup of
+// a name it has not reached yet loads the rest at once instead of missing.
+TEST_F(Loader, BackgroundRunYieldsToQueueRunsAndLoadsWhatIsAskedForAtOnce) {
+    for (const char* n : {"one", "two", "three", "four"}) std::ofstream(dir / (std::string(n) + ".xml")) << "<" << n << "/>";
+    auto& a = eng->assets();
+    a.enqueue("one.xml");
+    a.enqueue("two.xml");
+    a.enqueue("three.xml");
+    a.loadInBackground();
+    EXPECT_TRUE(a.backgroundPending());
+    a.enqueue("sub/table.xml");
+    bool done = false;
+    ASSERT_TRUE(a.loadQueue([&](double r) { done = r >= 1; }));
+    eng->step();
+    // The queue run went first; the background has not started.
+    EXPECT_TRUE(done);
+    eng->step();
+    eng->step();
+    EXPECT_TRUE(a.backgroundPending());
+    // two.xml is loaded, three.xml not yet: asking for it loads it now.
+    EXPECT_NE(a.xml("three"), nullptr);
+    EXPECT_FALSE(a.backgroundPending());
+    EXPECT_NE(a.xml("one"), nullptr);
+    EXPECT_NE(a.xml("two"), nullptr);
+    // A name nobody queued is simply absent, and a run queued later still loads.
+    EXPECT_EQ(a.xml("nothing"), nullptr);
+    a.enqueue("four.xml");
+    a.loadInBackground();
+    eng->step();
+    EXPECT_FALSE(a.backgroundPending());
+    EXPECT_NE(a.xml("four"), nullptr);
+}

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
 #include "support/DataFolder.h"
 #include "support/GameFixture.h"
@@ -36,6 +37,10 @@ TEST_F(Boot, DamagedAssetsAreLoggedAndTheTitleStillComes) {
     o.trace = {"log"};
     boot(o);
     ASSERT_TRUE(until("screen GameStart", 20));
+    // The shop and the icons load in the background, after the title is up.
+    EXPECT_TRUE(Game::assets().backgroundPending());
+    for (int i = 0; i < 600 && Game::assets().backgroundPending(); ++i) frames(1);
+    EXPECT_FALSE(Game::assets().backgroundPending());
     auto logged = [&](const std::string& part) {
         for (auto& l : lines)
             if (l.rfind("log ", 0) == 0 && l.find(part) != std::string::npos && l.find("加载: ") == std::string::npos)

@@ -94,15 +94,47 @@ bool AssetManager::loadQueue(Progress progress, LifeBinding owner) {
     return true;
 }
 
+void AssetManager::loadInBackground() {
+    if (_backgroundIndex >= _background.size()) {
+        _background.clear();
+        _backgroundIndex = 0;
+    }
+    for (auto& item : _queue) _background.push_back(std::move(item));
+    _queue.clear();
+}
+
+void AssetManager::finishBackground() {
+    while (_backgroundIndex < _background.size()) {
+        const Item item = _background[_backgroundIndex++];
+        loadRunItem(item);
+    }
+    _background.clear();
+    _backgroundIndex = 0;
+}
+
+void AssetManager::loadRunItem(const Item& item) {
+    loadItem(item);
+    if (!item.bundle.empty() && item.lastOfBundle) finishBundle(item);
+}
+
 void AssetManager::advance(double budgetSeconds) {
-    if (!_running) return;
     auto start = std::chrono::steady_clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    if (!_running) {
+        // The background run has the frames no queue run wants.
+        while (_backgroundIndex < _background.size()) {
+            const Item item = _background[_backgroundIndex++];
+            loadRunItem(item);
+            if (spent() >= budgetSeconds) break;
+        }
+        if (_backgroundIndex >= _background.size()) finishBackground();
+        return;
+    }
     while (_runIndex < _run.size()) {
         const Item item = _run[_runIndex];
-        loadItem(item);
-        if (!item.bundle.empty() && item.lastOfBundle) finishBundle(item);
+        loadRunItem(item);
         ++_runIndex;
-        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;
+        if (spent() >= budgetSeconds) break;
     }
     double ratio = _run.empty() ? 1.0 : static_cast<double>(_runIndex) / static_cast<double>(_run.size());
     if (_runIndex >= _run.size()) {
@@ -254,49 +286,63 @@ void AssetManager::finishBundle(const Item& item) {
         logLine("资源: bundle " + item.bundle + " could not be loaded");
         return;
     }
-    removeBundle(item.bundle);
+    eraseBundle(item.bundle);
     _bundles[item.bundle] = b;
     _bundleOrder.push_back(b);
 }
 
-BundlePtr AssetManager::bundle(const std::string& name) const {
-    auto it = _bundles.find(name);
-    return it == _bundles.end() ? nullptr : it->second;
+template <class Map>
+typename Map::mapped_type AssetManager::find(Map& map, const std::string& name) {
+    auto it = map.find(name);
+    if (it == map.end() && backgroundPending()) {
+        finishBackground();
+        it = map.find(name);
+    }
+    return it == map.end() ? nullptr : it->second;
 }
 
-TexturePtr AssetManager::texture(const std::string& name) const {
-    auto it = _textures.find(name);
-    return it == _textures.end() ? nullptr : it->second;
+BundlePtr AssetManager::bundle(const std::string& name) { return find(_bundles, name); }
+TexturePtr AssetManager::texture(const std::string& name) { return find(_textures, name); }
+std::shared_ptr<Sound> AssetManager::sound(const std::string& name) { return find(_sounds, name); }
+std::shared_ptr<pugi::xml_document> AssetManager::xml(const std::string& name) { return find(_xmls, name); }
+
+const std::vector<BundlePtr>& AssetManager::bundles() {
+    finishBackground();
+    return _bundleOrder;
 }
 
-std::shared_ptr<Sound> AssetManager::sound(const std::string& name) const {
-    auto it = _sounds.find(name);
-    return it == _sounds.end() ? nullptr : it->second;
-}
-
-std::shared_ptr<pugi::xml_document> AssetManager::xml(const std::string& name) const {
-    auto it = _xmls.find(name);
-    return it == _xmls.end() ? nullptr : it->second;
-}
-
-std::vector<std::string> AssetManager::soundNames() const {
+std::vector<std::string> AssetManager::soundNames() {
+    finishBackground();
     std::vector<std::string> out;
     for (auto& [k, v] : _sounds) out.push_back(k);
     return out;
 }
 
 void AssetManager::removeBundle(const std::string& name) {
+    finishBackground();
+    eraseBundle(name);
+}
+
+void AssetManager::eraseBundle(const std::string& name) {
     auto it = _bundles.find(name);
     if (it == _bundles.end()) return;
     std::erase(_bundleOrder, it->second);
     _bundles.erase(it);
 }
 
-void AssetManager::removeTexture(const std::string& name) { _textures.erase(name); }
+// A removal finishes the background run first, so that it cannot bring the name back.
+void AssetManager::removeTexture(const std::string& name) {
+    finishBackground();
+    _textures.erase(name);
+}
 void AssetManager::removeSound(const std::string& name) {
+    finishBackground();
     _sounds.erase(name);
 }
-void AssetManager::removeXml(const std::string& name) { _xmls.erase(name); }
+void AssetManager::removeXml(const std::string& name) {
+    finishBackground();
+    _xmls.erase(name);
+}
 
 void AssetManager::restoreTextures(SDL_Renderer* renderer) {
     _renderer = renderer;

@@ -23,6 +23,8 @@ class SoundMixer;
 // Loads bundles and loose files from the data folder, one queue run at a
 // time, a file a frame, and keeps them by name: a bundle under its name,
 // everything else under its file name without folder and extension.
+// A background run loads in the frames no queue run uses; looking up a name
+// it has not loaded yet loads the rest of it at once, so nothing is missing.
 // Pictures larger than this on a side are refused (the atlases are 4096 at most).
 inline constexpr std::uint32_t MAX_TEXTURE_SIDE = 8192;
 
@@ -42,6 +44,12 @@ public:
     // Starts loading what is queued. Refused (false, with a log line) while a run is busy.
     bool loadQueue(Progress progress, LifeBinding owner = {});
     bool isLoading() const { return _running; }
+    // What is queued becomes (part of) the background run, loaded after any
+    // queue run, a file a frame or within the frame's budget.
+    void loadInBackground();
+    bool backgroundPending() const { return _backgroundIndex < _background.size(); }
+    // Loads the rest of the background run now.
+    void finishBackground();
     // Loads the next queued file, and more while `budgetSeconds` of wall time
     // lasts; called once a frame. Headless runs give no budget, so what loads
     // on which frame repeats from run to run.
@@ -50,12 +58,13 @@ public:
 
     // Loads a picture at once, outside the queue and unnamed (the boot picture).
     TexturePtr loadPictureNow(const std::string& path);
-    BundlePtr bundle(const std::string& name) const;
-    const std::vector<BundlePtr>& bundles() const { return _bundleOrder; }
-    TexturePtr texture(const std::string& name) const;
-    std::shared_ptr<Sound> sound(const std::string& name) const;
-    std::shared_ptr<pugi::xml_document> xml(const std::string& name) const;
-    std::vector<std::string> soundNames() const;
+    // Lookups: a name not loaded yet while the background run goes on waits for it.
+    BundlePtr bundle(const std::string& name);
+    const std::vector<BundlePtr>& bundles();
+    TexturePtr texture(const std::string& name);
+    std::shared_ptr<Sound> sound(const std::string& name);
+    std::shared_ptr<pugi::xml_document> xml(const std::string& name);
+    std::vector<std::string> soundNames();
 
     void removeBundle(const std::string& name);
     void removeTexture(const std::string& name);
@@ -86,7 +95,13 @@ private:
         bool ok = true;
     };
     void loadItem(const Item& item);
+    // Loads one item of a run, finishing its bundle after the bundle's last file.
+    void loadRunItem(const Item& item);
+    // Finds `name` in `map`; a miss while the background run goes on finishes it first.
+    template <class Map>
+    typename Map::mapped_type find(Map& map, const std::string& name);
     void finishBundle(const Item& item);
+    void eraseBundle(const std::string& name);
     // The whole file; false with the reason in _readError.
     bool readFile(const std::string& path, std::vector<std::uint8_t>& out) const;
     mutable std::string _readError;
@@ -102,6 +117,8 @@ private:
     Progress _progress;
     LifeBinding _progressOwner;
     std::map<std::string, PendingBundle> _pending;
+    std::vector<Item> _background;
+    std::size_t _backgroundIndex = 0;
 
     std::map<std::string, BundlePtr> _bundles;
     std::vector<BundlePtr> _bundleOrder;
