@@ -6,6 +6,7 @@
 
 namespace engine {
 class Engine;
+class Image;
 }
 
 namespace mipo {
@@ -32,8 +33,11 @@ public:
 
     static void moreGame();
     static void setHold(std::shared_ptr<ServiceHold> hold) { serviceHold = std::move(hold); }
-    // Takes the entry object (with the loading picture) off the native stage.
+    // Hides the entry object and lets the loading picture go (the title is up).
     static void removeLoadingPicture();
+    // The loading picture, read from its file and placed to fill the device's
+    // height; null when it cannot be read.
+    static std::shared_ptr<engine::Image> loadingPicture(engine::Engine& engine);
 
     void activate();
     void deactivate();
@@ -41,6 +45,7 @@ public:
 private:
     void setUp();
     std::unique_ptr<RestoreTextureUtils> _restore;
+    std::shared_ptr<engine::Image> _loading;
 };
 
 }  // namespace mipo

@@ -1,5 +1,5 @@
-// The boot on a damaged data folder: every bad file is named in the log and
-// the title screen still comes.
+// The boot: on a damaged data folder every bad file is named in the log and
+// the title screen still comes; the loading picture lasts only until the title.
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +7,8 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
+#include "engine/display/Container.h"
+#include "engine/display/Event.h"
 #include "support/DataFolder.h"
 #include "support/GameFixture.h"
 
@@ -58,4 +60,28 @@ TEST_F(Boot, StageSizeFollowsTheDevice) {
         int w, h, stageW;
     } cases[] = {{1920, 1080, 1413}, {1280, 720, 1413}, {1024, 768, 1060}, {800, 800, 795}, {2400, 1080, 1766}};
     for (auto c : cases) EXPECT_EQ(engine::Engine::designWidthFor(c.w, c.h), c.stageW) << c.w << "x" << c.h;
+}
+
+// Once the title is up the loading picture is let go; a lost render device
+// shows it again, read from its file, only while the textures are rebuilt.
+TEST_F(Boot, LoadingPictureGoesWithTheTitleAndReturnsOnlyForADeviceReset) {
+    boot();
+    auto& native = app->engine().nativeStage();
+    auto entry = std::dynamic_pointer_cast<engine::Container>(native.childAt(0));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->numChildren(), 1);  // the picture, while the boot loads
+    std::weak_ptr<engine::DisplayObject> picture = entry->childAt(0);
+    ASSERT_TRUE(until("screen GameStart", 20));
+    EXPECT_EQ(entry->numChildren(), 0);
+    EXPECT_TRUE(picture.expired());
+
+    int before = native.numChildren();
+    int shownDuringReset = -1;
+    app->engine().stage().addEventListener(engine::EventType::DEVICE_RESTORED,
+                                           [&](engine::Event&) { shownDuringReset = native.numChildren(); });
+    app->engine().handleDeviceReset();
+    EXPECT_EQ(shownDuringReset, before + 1);
+    EXPECT_EQ(native.numChildren(), before);
+    frames(2);
+    EXPECT_TRUE(seen("screen GameStart"));
 }

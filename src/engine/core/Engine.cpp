@@ -49,6 +49,12 @@ Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // A software renderer draws into the window's surface. Under X that
+        // surface goes to the server as it is (shared memory) rather than through
+        // a GL texture SDL would make for it, an upload and a GL draw a frame.
+        // Accelerated renderers do not use the window surface.
+        if (const char* video = SDL_GetCurrentVideoDriver(); video && std::string(video) == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (_cfg.fullscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         _window = SDL_CreateWindow(_cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
