@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "EngineFixture.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
@@ -128,4 +131,46 @@ TEST_F(Loader, BackgroundRunYieldsToQueueRunsAndLoadsWhatIsAskedForAtOnce) {
     eng->step();
     EXPECT_FALSE(a.backgroundPending());
     EXPECT_NE(a.xml("four"), nullptr);
+}
+
+// With a frame budget (a window) the background run decodes pictures on a
+// worker thread; what it yields is the same, and a lookup waits for it.
+TEST_F(Loader, BackgroundPicturesDecodeOffTheFrameAndLookupsWaitForThem) {
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pic, nullptr);
+    SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, 10, 200, 30, 255));
+    for (const char* n : {"a", "b", "c"})
+        ASSERT_EQ(IMG_SavePNG(pic, (dir / (std::string(n) + ".png")).string().c_str()), 0);
+    SDL_FreeSurface(pic);
+    std::ofstream(dir / "bad.png") << "not a picture";
+
+    auto& a = eng->assets();
+    for (const char* f : {"a.png", "bad.png", "b.png", "sub/table.xml", "c.png"}) a.enqueue(f);
+    a.loadInBackground();
+    a.advance(1.0);  // a.png goes to the worker
+    EXPECT_TRUE(a.backgroundPending());
+    // The lookup waits for a.png and loads the rest at once.
+    auto b = a.texture("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->width(), 64);
+    EXPECT_TRUE(b->opaque());
+    EXPECT_FALSE(a.backgroundPending());
+    EXPECT_NE(a.texture("a"), nullptr);
+    EXPECT_NE(a.texture("c"), nullptr);
+    EXPECT_NE(a.xml("table"), nullptr);
+    EXPECT_EQ(a.texture("bad"), nullptr);
+    EXPECT_TRUE(logged("bad.png"));
+
+    // Frame by frame, with no lookups, the worker's pictures arrive too.
+    for (const char* f : {"a.png", "c.png"}) a.enqueue(f);
+    a.removeTexture("a");
+    a.removeTexture("c");
+    a.loadInBackground();
+    for (int i = 0; i < 5000 && a.backgroundPending(); ++i) {
+        a.advance(1.0);
+        SDL_Delay(1);
+    }
+    EXPECT_FALSE(a.backgroundPending());
+    EXPECT_NE(a.texture("a"), nullptr);
+    EXPECT_NE(a.texture("c"), nullptr);
 }

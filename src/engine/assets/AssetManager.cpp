@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <system_error>
 #include <pugixml.hpp>
 
 #include "engine/audio/SoundMixer.h"
@@ -41,6 +42,8 @@ AssetManager::AssetManager(fs::path dataRoot, SDL_Renderer* renderer, SoundMixer
     : _root(std::move(dataRoot)), _renderer(renderer), _mixer(mixer) {}
 
 AssetManager::~AssetManager() = default;
+
+void AssetManager::SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
 std::string AssetManager::assetName(const std::string& path) {
     std::string p = path;
@@ -104,6 +107,11 @@ void AssetManager::loadInBackground() {
 }
 
 void AssetManager::finishBackground() {
+    if (_decoding.valid()) {
+        Prepared prepared = _decoding.get();
+        const Item item = _background[_backgroundIndex++];
+        loadRunItem(item, &prepared);
+    }
     while (_backgroundIndex < _background.size()) {
         const Item item = _background[_backgroundIndex++];
         loadRunItem(item);
@@ -112,9 +120,43 @@ void AssetManager::finishBackground() {
     _backgroundIndex = 0;
 }
 
-void AssetManager::loadRunItem(const Item& item) {
-    loadItem(item);
+void AssetManager::loadRunItem(const Item& item, Prepared* prepared) {
+    loadItem(item, prepared);
     if (!item.bundle.empty() && item.lastOfBundle) finishBundle(item);
+}
+
+void AssetManager::advanceBackground(double budgetSeconds) {
+    auto start = std::chrono::steady_clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    if (_decoding.valid()) {
+        if (_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        Prepared prepared = _decoding.get();
+        const Item item = _background[_backgroundIndex++];
+        loadRunItem(item, &prepared);
+        if (spent() >= budgetSeconds) return;
+    }
+    while (_backgroundIndex < _background.size()) {
+        const Item& next = _background[_backgroundIndex];
+        // With a frame budget (a window), pictures and sounds are read and decoded
+        // on a worker thread and only taken in here; without one, what loads on
+        // which frame stays the same from run to run.
+        if (budgetSeconds > 0 && decodesOnWorker(fileToLoad(next))) {
+            try {
+                _decoding = prepareOnWorker(fileToLoad(next));
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: decode it here.
+            }
+        }
+        const Item item = next;
+        ++_backgroundIndex;
+        loadRunItem(item);
+        if (spent() >= budgetSeconds) break;
+    }
+    if (_backgroundIndex >= _background.size()) {
+        _background.clear();
+        _backgroundIndex = 0;
+    }
 }
 
 void AssetManager::advance(double budgetSeconds) {
@@ -122,12 +164,7 @@ void AssetManager::advance(double budgetSeconds) {
     auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     if (!_running) {
         // The background run has the frames no queue run wants.
-        while (_backgroundIndex < _background.size()) {
-            const Item item = _background[_backgroundIndex++];
-            loadRunItem(item);
-            if (spent() >= budgetSeconds) break;
-        }
-        if (_backgroundIndex >= _background.size()) finishBackground();
+        advanceBackground(budgetSeconds);
         return;
     }
     while (_runIndex < _run.size()) {
@@ -153,12 +190,10 @@ void AssetManager::fail(const std::string& path, const std::string& why) {
     logLine("资源: cannot load " + path + " (" + resolve(path).string() + "): " + why);
 }
 
-std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path) {
+AssetManager::DecodedPicture AssetManager::decodeFile(const fs::path& file) {
+    DecodedPicture out;
     std::vector<std::uint8_t> bytes;
-    if (!readFile(path, bytes)) {
-        fail(path, _readError);
-        return nullptr;
-    }
+    if (!readWholeFile(file, bytes, out.error)) return out;
     // A PNG says its size up front: refuse a huge one before decoding it.
     static const std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() >= 24 && std::equal(PNG_SIGNATURE, PNG_SIGNATURE + 8, bytes.begin())) {
@@ -168,23 +203,31 @@ std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path
         };
         std::uint32_t w = be32(16), h = be32(20);
         if (w > MAX_TEXTURE_SIDE || h > MAX_TEXTURE_SIDE) {
-            fail(path, "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is larger than " +
-                           std::to_string(MAX_TEXTURE_SIDE) + " on a side");
-            return nullptr;
+            out.error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is larger than " +
+                        std::to_string(MAX_TEXTURE_SIDE) + " on a side";
+            return out;
         }
     }
     SDL_Surface* s = decodePicture(bytes);
     if (!s) {
-        fail(path, std::string("not a readable picture: ") + IMG_GetError());
-        return nullptr;
+        out.error = std::string("not a readable picture: ") + IMG_GetError();
+        return out;
     }
     if (s->w > static_cast<int>(MAX_TEXTURE_SIDE) || s->h > static_cast<int>(MAX_TEXTURE_SIDE)) {
-        fail(path, "a picture of " + std::to_string(s->w) + " x " + std::to_string(s->h) + " pixels is too large");
+        out.error = "a picture of " + std::to_string(s->w) + " x " + std::to_string(s->h) + " pixels is too large";
         SDL_FreeSurface(s);
+        return out;
+    }
+    out.surface.reset(s);
+    return out;
+}
+
+std::shared_ptr<TextureSource> AssetManager::upload(const std::string& path, DecodedPicture picture) {
+    if (!picture.surface) {
+        fail(path, picture.error);
         return nullptr;
     }
-    auto src = TextureSource::fromSurface(_renderer, s);
-    SDL_FreeSurface(s);
+    auto src = TextureSource::fromSurface(_renderer, picture.surface.get());
     if (!src) {
         fail(path, std::string("texture upload failed: ") + SDL_GetError());
         return nullptr;
@@ -193,20 +236,49 @@ std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path
     return src;
 }
 
+std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path, DecodedPicture* decoded) {
+    return upload(path, decoded ? std::move(*decoded) : decodeFile(resolve(path)));
+}
+
 TexturePtr AssetManager::loadPictureNow(const std::string& path) {
     auto src = loadTexture(path);
     if (!src) return nullptr;
     return std::make_shared<Texture>(src, Rect{0, 0, double(src->width()), double(src->height())}, 1.0);
 }
 
-void AssetManager::loadItem(const Item& item) {
-    std::string path = item.path;
-    std::string ext = extensionOf(path);
+std::string AssetManager::fileToLoad(const Item& item) const {
     // The project ships PNG textures; a compressed-texture name resolves to the PNG beside it.
-    if (ext == "atf" && !fileExists(path)) {
-        path = path.substr(0, path.size() - 3) + "png";
-        ext = "png";
-    }
+    if (extensionOf(item.path) == "atf" && !fileExists(item.path))
+        return item.path.substr(0, item.path.size() - 3) + "png";
+    return item.path;
+}
+
+bool AssetManager::decodesOnWorker(const std::string& path) {
+    std::string ext = extensionOf(path);
+    return !isRemote(path) && (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "mp3" || ext == "ogg" || ext == "wav");
+}
+
+std::future<AssetManager::Prepared> AssetManager::prepareOnWorker(const std::string& path) const {
+    std::string ext = extensionOf(path);
+    bool sound = ext == "mp3" || ext == "ogg" || ext == "wav";
+    return std::async(std::launch::async, [file = resolve(path), name = assetName(path), sound, mixer = _mixer] {
+        Prepared p;
+        if (!sound) {
+            p.picture = decodeFile(file);
+            return p;
+        }
+        std::vector<std::uint8_t> bytes;
+        if (!readWholeFile(file, bytes, p.error))
+            p.unreadable = true;
+        else if (mixer)
+            p.sound = mixer->decode(name, bytes, p.error);
+        return p;
+    });
+}
+
+void AssetManager::loadItem(const Item& item, Prepared* prepared) {
+    std::string path = fileToLoad(item);
+    std::string ext = extensionOf(path);
     if (_verbose) logLine("资源加载: " + path);
     if (isRemote(path)) {
         fail(path, "web addresses are not fetched");
@@ -218,7 +290,7 @@ void AssetManager::loadItem(const Item& item) {
         PendingBundle& pb = _pending[item.bundle];
         std::vector<std::uint8_t> bytes;
         if (ext == "png") {
-            auto src = loadTexture(path);
+            auto src = loadTexture(path, prepared ? &prepared->picture : nullptr);
             if (!src) { pb.ok = false; return; }
             // The atlas texture carries the bundle's name; others are loose pictures of the bundle.
             if (name == item.bundle) pb.atlasTexture = src;
@@ -238,8 +310,15 @@ void AssetManager::loadItem(const Item& item) {
         return;
     }
     if (ext == "png" || ext == "jpg" || ext == "jpeg") {
-        if (auto src = loadTexture(path))
+        if (auto src = loadTexture(path, prepared ? &prepared->picture : nullptr))
             _textures[name] = std::make_shared<Texture>(src, Rect{0, 0, double(src->width()), double(src->height())}, 1.0);
+    } else if ((ext == "mp3" || ext == "ogg" || ext == "wav") && prepared) {
+        if (prepared->unreadable) return fail(path, prepared->error);
+        if (!prepared->sound) {
+            if (_mixer) logLine("sound: " + prepared->error);
+            return fail(path, "not a playable sound");
+        }
+        _sounds[name] = prepared->sound;
     } else if (ext == "mp3" || ext == "ogg" || ext == "wav") {
         std::vector<std::uint8_t> bytes;
         if (!readFile(path, bytes)) return fail(path, _readError);

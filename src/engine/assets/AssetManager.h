@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,6 +88,26 @@ private:
         double fps = 60;
         bool lastOfBundle = false;
     };
+    // A picture file read and decoded, or why it could not be; made on any thread.
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const;
+    };
+    struct DecodedPicture {
+        std::unique_ptr<SDL_Surface, SurfaceFree> surface;
+        std::string error;
+    };
+    static DecodedPicture decodeFile(const std::filesystem::path& file);
+    // A background item's file made ready off the main thread: a picture decoded,
+    // or a sound read and decoded (`unreadable` when the file could not be read).
+    struct Prepared {
+        DecodedPicture picture;
+        std::shared_ptr<Sound> sound;
+        std::string error;
+        bool unreadable = false;
+    };
+    // Pictures and sounds: the kinds whose decoding is worth a worker thread.
+    static bool decodesOnWorker(const std::string& path);
+    std::future<Prepared> prepareOnWorker(const std::string& path) const;
     struct PendingBundle {
         std::string atlasXml, description;
         std::string atlasPath, descriptionPath;  // for the log
@@ -94,9 +115,13 @@ private:
         std::vector<std::pair<std::string, TexturePtr>> images;
         bool ok = true;
     };
-    void loadItem(const Item& item);
+    // The file an item loads (a compressed-texture name stands for the PNG beside it).
+    std::string fileToLoad(const Item& item) const;
+    // `prepared`: the item's file, already decoded off the main thread.
+    void loadItem(const Item& item, Prepared* prepared = nullptr);
     // Loads one item of a run, finishing its bundle after the bundle's last file.
-    void loadRunItem(const Item& item);
+    void loadRunItem(const Item& item, Prepared* prepared = nullptr);
+    void advanceBackground(double budgetSeconds);
     // Finds `name` in `map`; a miss while the background run goes on finishes it first.
     template <class Map>
     typename Map::mapped_type find(Map& map, const std::string& name);
@@ -105,7 +130,9 @@ private:
     // The whole file; false with the reason in _readError.
     bool readFile(const std::string& path, std::vector<std::uint8_t>& out) const;
     mutable std::string _readError;
-    std::shared_ptr<TextureSource> loadTexture(const std::string& path);
+    std::shared_ptr<TextureSource> loadTexture(const std::string& path, DecodedPicture* decoded = nullptr);
+    // Puts a decoded picture on the renderer; logs and gives null when there is none.
+    std::shared_ptr<TextureSource> upload(const std::string& path, DecodedPicture picture);
     void fail(const std::string& path, const std::string& why);
 
     std::filesystem::path _root;
@@ -119,6 +146,8 @@ private:
     std::map<std::string, PendingBundle> _pending;
     std::vector<Item> _background;
     std::size_t _backgroundIndex = 0;
+    // The file of _background[_backgroundIndex], decoding on a worker thread.
+    std::future<Prepared> _decoding;
 
     std::map<std::string, BundlePtr> _bundles;
     std::vector<BundlePtr> _bundleOrder;
