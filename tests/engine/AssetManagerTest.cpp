@@ -143,9 +143,11 @@ TEST_F(Loader, BackgroundPicturesDecodeOffTheFrameAndLookupsWaitForThem) {
         ASSERT_EQ(IMG_SavePNG(pic, (dir / (std::string(n) + ".png")).string().c_str()), 0);
     SDL_FreeSurface(pic);
     std::ofstream(dir / "bad.png") << "not a picture";
+    std::filesystem::copy_file(std::filesystem::path(MIPO_TEST_DATA_DIR) / "UISound" / "click.mp3", dir / "tick.mp3");
+    std::ofstream(dir / "hum.mp3") << "not a sound";
 
     auto& a = eng->assets();
-    for (const char* f : {"a.png", "bad.png", "b.png", "sub/table.xml", "c.png"}) a.enqueue(f);
+    for (const char* f : {"a.png", "bad.png", "tick.mp3", "hum.mp3", "b.png", "sub/table.xml", "c.png"}) a.enqueue(f);
     a.loadInBackground();
     a.advance(1.0);  // a.png goes to the worker
     EXPECT_TRUE(a.backgroundPending());
@@ -160,10 +162,15 @@ TEST_F(Loader, BackgroundPicturesDecodeOffTheFrameAndLookupsWaitForThem) {
     EXPECT_NE(a.xml("table"), nullptr);
     EXPECT_EQ(a.texture("bad"), nullptr);
     EXPECT_TRUE(logged("bad.png"));
+    EXPECT_NE(a.sound("tick"), nullptr);
+    EXPECT_EQ(a.sound("hum"), nullptr);
+    EXPECT_TRUE(logged("hum.mp3"));
 
-    // Frame by frame, with no lookups, the worker's pictures arrive too.
-    for (const char* f : {"a.png", "c.png"}) a.enqueue(f);
+    // Frame by frame, with no lookups, the worker's pictures and sounds arrive too.
+    logs.clear();
+    for (const char* f : {"a.png", "tick.mp3", "hum.mp3", "c.png"}) a.enqueue(f);
     a.removeTexture("a");
+    a.removeSound("tick");
     a.removeTexture("c");
     a.loadInBackground();
     for (int i = 0; i < 5000 && a.backgroundPending(); ++i) {
@@ -172,5 +179,7 @@ TEST_F(Loader, BackgroundPicturesDecodeOffTheFrameAndLookupsWaitForThem) {
     }
     EXPECT_FALSE(a.backgroundPending());
     EXPECT_NE(a.texture("a"), nullptr);
+    EXPECT_NE(a.sound("tick"), nullptr);
     EXPECT_NE(a.texture("c"), nullptr);
+    EXPECT_TRUE(logged("hum.mp3"));
 }
