@@ -277,15 +277,13 @@ def more_symbols(syms, cur, home, wid, sheets):
     pan.texture("tex_ideaPanel", ui.panel(620, 440, "#ffc23a", CREAM), 620, 440)
     pan.image("img_ribbonIdea", [rect(-120, -34, 240, 68, 16, "#ff9f43", OUT, 5), text(0, 14, "创意", 40, WHITE, OUT, 7)],
               (-125, -38, 125, 38))
-    idea = [g(ui.ico_bulb(40), transform="translate(60 70)"),
-            text(130, 50, "有好玩的点子？", 32, "#e8812b", None, 0, "start"),
-            text(130, 96, "欢迎告诉我们，", 26, BROWN_TXT, None, 0, "start", "normal"),
-            text(130, 136, "也许下一关就是你的创意！", 26, BROWN_TXT, None, 0, "start", "normal"),
-            text(130, 186, "米宝正在等你的故事~", 26, BROWN_TXT, None, 0, "start", "normal")]
+    # The panel's words are a text field the game fills in.
+    idea = [g(ui.ico_bulb(40), transform="translate(60 70)")]
     pan.image("img_ideaBody", idea, (0, 0, 500, 210))
     syms["spr_idea"] = {"children": [
         tex("tex_ideaPanel"), child("img_ribbonIdea", 310, 0), child("btn_close", 560, -20, name="close"),
-        child("img_ideaBody", 50, 110), child(kit("hero", "happy"), 530, 412, scale=0.5)]}
+        child("img_ideaBody", 50, 110), child(kit("hero", "happy"), 530, 412, scale=0.5),
+        textfield("content", 160, 100, 380, 230, 26, "", BROWN_TXT, "left", "center", False)]}
 
     # ---- level select ---------------------------------------------------
     scr.image("img_selectTitle", [rect(-150, 0, 300, 48, 16, "#ff9f43", OUT, 4), text(0, 36, "选择关卡", 32, WHITE, OUT, 6)],
@@ -384,4 +382,14 @@ def more_symbols(syms, cur, home, wid, sheets):
     key = [circle(0, 0, 44, "#3d2620", None, 0, 'opacity="0.35"'), circle(0, 0, 40, "#ffffff", OUT, 4, 'opacity="0.9"'),
            path("M-14 -20 L20 0 L-14 20 Z", "#ff9f43", OUT, 4)]
     wid.image("img_xunijian", key, (-46, -46, 46, 46))
+
+    # ---- quit question and toast ----------------------------------------
+    btn(syms, wid, "btn_cancel", ui.button_face(200, 80, "#7ed56f", "取消", 36), (-3, -3, 203, 83))
+    btn(syms, wid, "btn_quit", ui.button_face(200, 80, "#ff6b6b", "退出", 36), (-3, -3, 203, 83))
+    syms["spr_quit"] = {"children": [
+        tex("tex_unpassPanel"), child("img_ribbonTip", 280, 0),
+        textfield("content", 40, 70, 480, 150, 36, "确定要退出游戏吗？", BROWN_TXT, "center", "center", True),
+        child("btn_cancel", 60, 240, name="cancel"), child("btn_quit", 300, 240, name="quit")]}
+    wid.image("s9_toast", [rect(2, 2, 76, 60, 26, "#3d2620", "#fff6e3", 3, 'fill-opacity="0.92"')], (0, 0, 80, 64),
+              kind="nineslice", grid=[28, 26, 24, 12])
 

@@ -23,7 +23,9 @@
 #include "game/MipoGame.h"
 #include "game/ScreenClass.h"
 #include "game/utils/MipoSDKConfig.h"
+#include "game/view/GameQuitLayer.h"
 #include "log.h"
+#include "native/DesktopHost.h"
 #include "native/NativeParts.h"
 
 namespace mipo::app {
@@ -75,6 +77,7 @@ App::App(Options opts) : _opts(std::move(opts)) {
     }
     std::string kind = _opts.native.value_or(_opts.headless ? "none" : "desktop");
     _native = native::makeHost(kind);
+    if (auto* desktop = dynamic_cast<native::DesktopHost*>(_native.get())) desktop->setQuitQuestion(GameQuitLayer::toggle);
     if (_opts.seed) engine::seedRandom(*_opts.seed);
 }
 

@@ -46,6 +46,7 @@ int DesktopInput::keyCode(SDL_Keycode k) {
     case SDLK_RIGHT: return 39;
     case SDLK_DOWN: return 40;
     case SDLK_ESCAPE: return GameMain::BACK_KEY;
+    case SDLK_KP_ENTER: return SDLK_RETURN;  // both Enter keys answer 13
     default: return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : static_cast<int>(k & 0xffff);
     }
 }

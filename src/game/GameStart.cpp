@@ -48,10 +48,11 @@ void GameStart::build() {
     if (moreGame) {
         bool shown = !(MipoSDKConfig::getOnlineString("isShowLink", "false") == "false" || review);
         if (MipoSDKConfig::getChannel() == Channel::PLAY) shown = true;
-        moreGame->setVisible(shown);
+        moreGame->setVisible(shown && MipoSDKConfig::offers("moreGame"));
     }
     if (feedback)
-        feedback->setVisible(!(MipoSDKConfig::getOnlineString("isOpenFeedback", "false") == "false" || review));
+        feedback->setVisible(!(MipoSDKConfig::getOnlineString("isOpenFeedback", "false") == "false" || review) &&
+                             MipoSDKConfig::offers("feedback"));
 
     view::onButtons(_home.get(), [this](const std::string& n) { onButtonPressed(n); }, this);
 }

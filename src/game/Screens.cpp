@@ -8,6 +8,7 @@
 #include "game/view/GameIdeaLayer.h"
 #include "game/view/GameLockTips.h"
 #include "game/view/GamePauseLayer.h"
+#include "game/view/GameQuitLayer.h"
 #include "game/view/GameReady.h"
 #include "game/view/GameSelect.h"
 #include "game/view/GameSettingLayer.h"
@@ -26,6 +27,7 @@ void registerScreenClasses() {
     registerScreenClass(classOf<GameSettingLayer>());
     registerScreenClass(classOf<GameAbout>());
     registerScreenClass(classOf<GameIdeaLayer>());
+    registerScreenClass(classOf<GameQuitLayer>());
     registerScreenClass(classOf<GameSelect>());
     registerScreenClass(classOf<GameLockTips>());
     registerScreenClass(classOf<GamePauseLayer>());

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <ctime>
 
 #include "com/larkvale/MipoSDK.h"
@@ -24,15 +25,39 @@ namespace fs = std::filesystem;
 constexpr const char* ASSET_PREFIX = "file:///android_asset/";
 constexpr std::uintmax_t LOG_KEEP_BYTES = 1 << 20;  // rotated to native.log.1 beyond this
 
-// Browsers started by us, reaped without waiting so none is left a zombie.
-std::vector<pid_t>& children() {
-    static std::vector<pid_t> pids;
-    return pids;
+// Browsers started by us. A page counts as shown when its opener exits
+// successfully or is still running after SHOWN_AFTER (a browser that stays
+// in the foreground); every one is reaped without waiting, so none is left a
+// zombie.
+constexpr auto SHOWN_AFTER = std::chrono::seconds(2);
+struct Opener {
+    pid_t pid;
+    std::chrono::steady_clock::time_point started;
+    bool reported = false;
+};
+std::vector<Opener>& openers() {
+    static std::vector<Opener> list;
+    return list;
 }
 
-void reapChildren() {
-    auto& pids = children();
-    std::erase_if(pids, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
+// Reaps what has exited; answers the outcomes not reported yet.
+std::vector<bool> reapOpeners() {
+    std::vector<bool> out;
+    auto now = std::chrono::steady_clock::now();
+    std::erase_if(openers(), [&](Opener& o) {
+        int status = 0;
+        pid_t r = waitpid(o.pid, &status, WNOHANG);
+        if (r == 0) {
+            if (!o.reported && now - o.started >= SHOWN_AFTER) {
+                o.reported = true;
+                out.push_back(true);
+            }
+            return false;
+        }
+        if (!o.reported) out.push_back(r == o.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return true;
+    });
+    return out;
 }
 
 std::string text(const std::vector<nlohmann::json>& args, size_t i) {
@@ -70,30 +95,15 @@ DesktopHost::Desktop DesktopHost::systemDesktop() {
         return !e.headless() && e.window() != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0;
     };
     d.openInBrowser = [](const fs::path& page) {
-        reapChildren();
         std::string file = page.string();
         char* argv[] = {const_cast<char*>("xdg-open"), file.data(), nullptr};
         pid_t pid = 0;
         // No shell: the path is one argument, whatever it contains.
         if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-        children().push_back(pid);
+        openers().push_back({pid, std::chrono::steady_clock::now()});
         return true;
     };
-    d.askYesNo = [](const std::string& title, const std::string& message) {
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "取消 Cancel"},
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "退出 Quit"},
-        };
-        SDL_Window* parent = engine::Engine::exists() ? engine::Engine::current().window() : nullptr;
-        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, parent, title.c_str(), message.c_str(),
-                               SDL_arraysize(buttons), buttons, nullptr};
-        int pressed = 0;
-        if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-            std::fprintf(stderr, "native: cannot ask (%s), the game goes on\n", SDL_GetError());
-            return false;
-        }
-        return pressed == 1;
-    };
+    d.takeBrowserOutcomes = reapOpeners;
     d.requestQuit = [] {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
@@ -112,7 +122,7 @@ fs::path DesktopHost::defaultLogFile() {
 DesktopHost::DesktopHost(fs::path dataDir, Desktop desktop, std::optional<fs::path> logFile)
     : _dataDir(std::move(dataDir)), _desktop(std::move(desktop)), _logFile(logFile ? *logFile : defaultLogFile()) {}
 
-DesktopHost::~DesktopHost() { reapChildren(); }
+DesktopHost::~DesktopHost() { reapOpeners(); }
 
 std::unique_ptr<engine::ExtensionContext> DesktopHost::createContext(const std::string& id) {
     if (id != MipoSDK::EXTENSION_ID) return nullptr;
@@ -135,7 +145,11 @@ nlohmann::json DesktopHost::call(const std::string& name, const std::vector<nloh
     writeLog("call " + callLine(name, args));
     if (name == "isReview" || name == "cheakApp") return false;
     if (name == "getChannel") return "larkvale";
-    if (name == "getOnlineString") return "";  // every remote key takes the game's default
+    if (name == "getOnlineString") {
+        // The messenger account and the more-games page mean nothing here;
+        // every other key takes the game's default.
+        return text(args, 0) == "isShowLink" ? "false" : "";
+    }
     if (name == "openWebPage") openWebPage(args);
     else if (name == "exit") askExit();
     else if (name == "share") share(args);
@@ -165,28 +179,41 @@ std::optional<fs::path> DesktopHost::raidersPage(const fs::path& dataDir, const 
     return page;
 }
 
+bool DesktopHost::offers(const std::string& call) const {
+    // No videos, no feedback page and no more-games page on the desktop.
+    return call != "showVideoAd" && call != "feedback" && call != "moreGame";
+}
+
+void DesktopHost::poll() {
+    if (!_desktop.takeBrowserOutcomes) return;
+    for (bool shown : _desktop.takeBrowserOutcomes()) {
+        if (!shown) note("openWebPage: xdg-open could not show the page");
+        queueStatus("openWebPage", shown ? "success" : "error");
+    }
+}
+
 void DesktopHost::openWebPage(const std::vector<nlohmann::json>& args) {
     std::string address = text(args, 0);
+    if (!_desktop.hasDisplay || !_desktop.hasDisplay()) {
+        note("openWebPage: no display, not opened: " + address);
+        return;
+    }
     auto page = raidersPage(dataDir(), address);
     if (!page) {
         note("openWebPage: not a walkthrough page of this game, not opened: " + address);
-        return;
+    } else if (!_desktop.openInBrowser || !_desktop.openInBrowser(*page)) {
+        note("openWebPage: xdg-open cannot be started for " + page->string());
+    } else {
+        return;  // the outcome comes with poll()
     }
-    if (!_desktop.hasDisplay || !_desktop.hasDisplay()) {
-        note("openWebPage: no display, not opened: " + page->string());
-        return;
-    }
-    if (!_desktop.openInBrowser || !_desktop.openInBrowser(*page)) note("openWebPage: xdg-open failed for " + page->string());
+    queueStatus("openWebPage", "error");
 }
 
 void DesktopHost::askExit() {
-    if (!_desktop.hasDisplay || !_desktop.hasDisplay()) {
-        note("exit: no display to ask on, the game goes on");
-        return;
-    }
-    if (_desktop.askYesNo && _desktop.askYesNo("Mipo", "确定要退出游戏吗？\nQuit the game?")) {
-        if (_desktop.requestQuit) _desktop.requestQuit();
-    }
+    // The question is the game's own layer, so it needs no window: a session
+    // recorded in a window replays headless with the same question.
+    if (!_desktop.toggleQuitQuestion || !_desktop.toggleQuitQuestion(_desktop.requestQuit))
+        note("exit: the quit question cannot be shown, the game goes on");
 }
 
 void DesktopHost::share(const std::vector<nlohmann::json>& args) {

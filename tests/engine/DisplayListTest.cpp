@@ -54,10 +54,18 @@ TEST_F(DisplayList, BoundsFollowRotationMirrorAndNestedScale) {
 
 TEST_F(DisplayList, RotationIsKeptWithinOneTurn) {
     auto q = quad(1, 1);
+    // The transform turns by exactly the angle kept.
+    auto expectTransformTurnsBy = [&](double angle) {
+        Matrix m = q->transformationMatrix();
+        EXPECT_EQ(m.a, std::cos(angle));
+        EXPECT_EQ(m.b, std::sin(angle));
+    };
     q->setRotation(3 * std::numbers::pi);
     EXPECT_NEAR(std::abs(q->rotation()), std::numbers::pi, 1e-9);
+    expectTransformTurnsBy(q->rotation());
     q->setRotation(-7.5 * std::numbers::pi);
     EXPECT_NEAR(q->rotation(), 0.5 * std::numbers::pi, 1e-9);
+    expectTransformTurnsBy(q->rotation());
     // Huge angles take no time (a loop of subtractions would never end);
     // non-finite ones are refused.
     q->setRotation(1e300);
@@ -66,6 +74,9 @@ TEST_F(DisplayList, RotationIsKeptWithinOneTurn) {
     q->setRotation(std::numeric_limits<double>::infinity());
     q->setRotation(std::nan(""));
     EXPECT_DOUBLE_EQ(q->rotation(), 0.25);
+    expectTransformTurnsBy(0.25);
+    q->setRotation(0);
+    expectTransformTurnsBy(0);
 }
 
 TEST_F(DisplayList, ChildOrderAndIndexRules) {

@@ -80,7 +80,11 @@ TEST_P(PartialRedraw, EveryFrameMatchesAWholeRedraw) {
     auto fill = std::make_shared<engine::Quad>(90, 40, 0x336699);
     auto glass = std::make_shared<engine::Quad>(60, 60, 0xff8800);
     glass->setAlpha(0.5);
-    for (auto o : std::vector<DisplayObjectPtr>{scaled, spun, mirrored, small, fill, glass}) st.addChild(o);
+    // Slides across the stage's right edge, off the screen and back: it
+    // leaves and joins the frame's list of quads.
+    auto slider = std::make_shared<Image>(other);
+    slider->setRotation(0.3);
+    for (auto o : std::vector<DisplayObjectPtr>{scaled, spun, mirrored, small, fill, glass, slider}) st.addChild(o);
 
     eng.render(true);
     int partial = 0;
@@ -94,6 +98,7 @@ TEST_P(PartialRedraw, EveryFrameMatchesAWholeRedraw) {
         case 4: mirrored->setY(100 + f * 2.5); glass->setVisible(f % 8 != 4); break;
         case 5: st.setChildIndex(fill.get(), f % 12 ? 1 : st.numChildren()); break;
         }
+        slider->setPosition(st.stageWidth() - 90 + 23 * (f % 9), 150 + 7 * (f % 5));
         ASSERT_TRUE(eng.render());
         partial += eng.lastRenderWasPartial() ? 1 : 0;
         auto drawn = screen(eng, w, h);
@@ -109,6 +114,28 @@ TEST_P(PartialRedraw, EveryFrameMatchesAWholeRedraw) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PartialRedraw,
                          ::testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1000, 800}, Size{997, 601}),
                          [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+
+// A recording context leaves out the quads that cannot touch a pixel of
+// the screen clip, and keeps every quad whose pixels may reach into it
+// (truncation and filtering reach a pixel past the corners).
+TEST(RecordingContext, LeavesOutOnlyQuadsThatCannotReachTheScreen) {
+    const SDL_Rect clip{10, 20, 100, 50};
+    struct Case {
+        Rect quad;
+        bool kept;
+    } cases[] = {
+        {{20, 30, 10, 10}, true},    {{0, 0, 5, 5}, false},        {{-50, 30, 58, 10}, false},
+        {{-50, 30, 58.5, 10}, true}, {{112, 30, 10, 10}, false},   {{111.9, 30, 10, 10}, true},
+        {{20, -40, 10, 58}, false},  {{20, -40, 10, 58.2}, true},  {{20, 72, 10, 10}, false},
+        {{0, 0, 500, 500}, true},    {{-1e12, 30, 5, 5}, false},   {{5, 30, 1e12, 5}, true},
+    };
+    for (auto& c : cases) {
+        RenderContext ctx(nullptr, nullptr, clip, false);
+        ctx.drawSolid(Matrix{}, c.quad, Color{});
+        EXPECT_EQ(ctx.takeQuads().size(), c.kept ? 1u : 0u) << c.quad.x << "," << c.quad.y << " " << c.quad.width
+                                                            << "x" << c.quad.height;
+    }
+}
 
 TEST(TextureOpacity, ARegionIsOpaqueOnlyWhenEveryPixelIs) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 130, 20, 32, SDL_PIXELFORMAT_ABGR8888);

@@ -1,12 +1,15 @@
-// The desktop native part: walkthrough pages only from the data folder, the
-// quit question, shares to the clipboard, desktop answers and the log file.
+// The desktop native part: walkthrough pages only from the data folder and
+// their outcome, the quit question, shares to the clipboard, desktop answers
+// and what it does not offer, the log file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EventLog.h"
@@ -43,11 +46,13 @@ protected:
         d.hasDisplay = [display] { return display; };
         d.openInBrowser = [this](const fs::path& p) {
             opened.push_back(p);
-            return true;
+            return browserStarts;
         };
-        d.askYesNo = [this](const std::string&, const std::string& message) {
-            asked.push_back(message);
-            return answerYes;
+        d.takeBrowserOutcomes = [this] { return std::exchange(outcomes, {}); };
+        d.toggleQuitQuestion = [this](std::function<void()> quit) {
+            ++asked;
+            confirm = std::move(quit);
+            return questionShows;
         };
         d.requestQuit = [this] { ++quits; };
         d.setClipboard = [this](const std::string& s) {
@@ -65,9 +70,11 @@ protected:
 
     fs::path root, data;
     std::vector<fs::path> opened;
-    std::vector<std::string> asked, clipboard;
-    int quits = 0;
-    bool answerYes = true, clipboardWorks = true;
+    std::vector<std::string> clipboard;
+    std::vector<bool> outcomes;
+    std::function<void()> confirm;
+    int asked = 0, quits = 0;
+    bool questionShows = true, clipboardWorks = true, browserStarts = true;
 };
 
 TEST_F(BridgeDesktopTest, OnlyPackagedWalkthroughPagesResolve) {
@@ -101,35 +108,65 @@ TEST_F(BridgeDesktopTest, OnlyPackagedWalkthroughPagesResolve) {
     }
 }
 
-TEST_F(BridgeDesktopTest, WalkthroughOpensInTheBrowserOnlyWithADisplay) {
+// Each page the player asks for gets one outcome, so the game can answer
+// with a toast: at once when it is refused or no opener starts, from poll()
+// when the opener has shown it or given up.
+TEST_F(BridgeDesktopTest, WalkthroughOpensInTheBrowserAndReportsItsOutcome) {
+    auto levels = [](DesktopHost& h) {
+        std::vector<std::string> out;
+        for (const auto& st : h.takeStatus()) out.push_back(st.code + " " + st.level);
+        return out;
+    };
+    using Lines = std::vector<std::string>;
     DesktopHost host(data, recorded(true), root / "state/native.log");
     host.call("openWebPage", {"file:///android_asset/Raiders/3.html"});
+    ASSERT_EQ(opened, std::vector<fs::path>{fs::canonical(data / "Raiders/3.html")});
+    EXPECT_EQ(levels(host), Lines{}) << "no outcome before the opener has answered";
+    outcomes = {true};
+    host.poll();
+    EXPECT_EQ(levels(host), Lines{"openWebPage success"});
+
     host.call("openWebPage", {"file:///android_asset/Raiders/../../outside/evil.html"});
     host.call("openWebPage", {});
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], fs::canonical(data / "Raiders/3.html"));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(levels(host), (Lines{"openWebPage error", "openWebPage error"}));
     EXPECT_NE(logText().find("not a walkthrough page"), std::string::npos);
+
+    browserStarts = false;
+    host.call("openWebPage", {"file:///android_asset/Raiders/3.html"});
+    EXPECT_EQ(levels(host), Lines{"openWebPage error"});
+    browserStarts = true;
+    host.call("openWebPage", {"file:///android_asset/Raiders/3.html"});
+    outcomes = {false};
+    host.poll();
+    EXPECT_EQ(levels(host), Lines{"openWebPage error"}) << "the opener gave up";
 
     DesktopHost headless(data, recorded(false), root / "state/native.log");
     headless.call("openWebPage", {"file:///android_asset/Raiders/3.html"});
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(levels(headless), Lines{});
 }
 
-TEST_F(BridgeDesktopTest, ExitAsksAndQuitsOnlyOnYes) {
+TEST_F(BridgeDesktopTest, ExitPutsUpTheGamesQuitQuestion) {
     DesktopHost host(data, recorded(true), root / "state/native.log");
     host.call("exit", {});
-    EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(quits, 1);
-    answerYes = false;
-    host.call("exit", {});
-    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(quits, 0) << "nothing quits before the player confirms";
+    ASSERT_TRUE(confirm);
+    confirm();
     EXPECT_EQ(quits, 1);
 
+    questionShows = false;
+    host.call("exit", {});
+    EXPECT_EQ(asked, 2);
+    EXPECT_NE(logText().find("exit: the quit question cannot be shown"), std::string::npos);
+
+    // Headless too (a recorded session replays with the question it had).
+    questionShows = true;
     DesktopHost headless(data, recorded(false), root / "state/native.log");
     headless.call("exit", {});
-    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked, 3);
     EXPECT_EQ(quits, 1);
-    EXPECT_NE(logText().find("exit: no display"), std::string::npos);
 }
 
 TEST_F(BridgeDesktopTest, ShareCopiesTextAndLinkAndReportsTheOutcome) {
@@ -158,6 +195,9 @@ TEST_F(BridgeDesktopTest, AnswersAsADesktopWithoutAdverts) {
     EXPECT_EQ(host.call("cheakApp", {"com.x"}), false);
     EXPECT_EQ(host.call("getChannel", {}), "larkvale");
     EXPECT_EQ(host.call("getOnlineString", {"open_share"}), "");
+    EXPECT_EQ(host.call("getOnlineString", {"isShowLink"}), "false") << "no messenger account or more-games page";
+    for (const char* none : {"showVideoAd", "feedback", "moreGame"}) EXPECT_FALSE(host.offers(none)) << none;
+    for (const char* some : {"openWebPage", "share", "exit"}) EXPECT_TRUE(host.offers(some)) << some;
     for (const char* quiet : {"init", "showInterstitial", "moreGame", "feedback", "pause", "gameWin", "extendsFunc"})
         EXPECT_TRUE(host.call(quiet, {}).is_null()) << quiet;
     EXPECT_TRUE(host.takeStatus().empty());

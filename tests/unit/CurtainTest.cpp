@@ -11,6 +11,7 @@
 #include "game/GameStart.h"
 #include "game/utils/GameLoadingEffect.h"
 #include "game/utils/GameTips.h"
+#include "game/view/GameSelect.h"
 #include "support/GameFixture.h"
 
 namespace mipo::test {
@@ -160,7 +161,7 @@ TEST_F(ToastTest, OneToastAtATimeRisingAndFading) {
     auto* t = toast();
     ASSERT_NE(t, nullptr);
     auto& stage = Game::stage();
-    EXPECT_EQ(t->x(), stage.stageWidth() / 2 - 250);
+    EXPECT_NEAR(t->x() + t->width() / 2, stage.stageWidth() / 2, 1);
     EXPECT_FALSE(t->touchable());
     EXPECT_LT(t->alpha(), 0.2);
     frames(30);  // faded in
@@ -203,6 +204,48 @@ TEST_F(ToastTest, AToastCutOffByAScreenSwitchLeavesTheNextOneWorking) {
     EXPECT_EQ(toast(), nullptr);  // and it goes away by itself
     Game::showMessage("third");
     EXPECT_EQ(count("toast third"), 1);
+}
+
+
+// The plate fits its text (never narrower than a short message needs, never
+// wider than the stage), and the toast stays above everything added after
+// it: layers, and the select screen with its page dots.
+TEST_F(ToastTest, TheToastFitsItsTextAndStaysOnTop) {
+    bootToTitle();
+    auto& stage = Game::stage();
+    struct Case {
+        std::string message;
+        double minWidth, maxWidth;
+    };
+    const std::string longText(200, 'w');
+    for (const Case& c : {Case{"ok", 360, 360}, Case{"未完整观看视频未完整观看视频未完整观看视频", 400, 1000},
+                          Case{longText, stage.stageWidth() - 20, stage.stageWidth() - 20}}) {
+        SCOPED_TRACE(c.message.substr(0, 20));
+        frames(200);
+        Game::showMessage(c.message);
+        frames(1);
+        auto* t = toast();
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(t->width(), c.minWidth - 1);
+        EXPECT_LE(t->width(), c.maxWidth + 1);
+        EXPECT_GE(t->x(), 0);
+    }
+
+    Game::startClass<GameSelect>();
+    ASSERT_TRUE(until("screen GameSelect", 5));
+    frames(60);
+    Game::showMessage("on the select screen");
+    frames(1);
+    Data err{std::string("x")};
+    Game::pushClass(screenByName("DebugMessage"), &err);  // a layer added after the toast
+    frames(2);
+    auto* t = toast();
+    ASSERT_NE(t, nullptr);
+    auto* root = Game::root();
+    EXPECT_EQ(root->childIndex(t), root->numChildren() - 1);
+    auto dots = findByName(root, "stars");
+    ASSERT_NE(dots, nullptr);
+    EXPECT_LT(root->childIndex(dots->parent()), root->childIndex(t)) << "the page dots are drawn below the toast";
 }
 
 }  // namespace

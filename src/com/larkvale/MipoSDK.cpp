@@ -26,6 +26,8 @@ void MipoSDK::shutdown() { setHost(nullptr); }
 
 bool MipoSDK::hasContext() { return gContext != nullptr; }
 
+bool MipoSDK::offers(const std::string& call) { return !gHost || !gContext || gHost->offers(call); }
+
 std::shared_ptr<MipoSDK> MipoSDK::create() {
     std::shared_ptr<MipoSDK> sdk(new MipoSDK());
     if (!gTriedOpen) {
@@ -44,6 +46,7 @@ MipoSDK::~MipoSDK() = default;
 
 void MipoSDK::deliverStatus() {
     if (!gHost) return;
+    gHost->poll();
     auto statuses = gHost->takeStatus();
     auto first = gFirst;  // a listener may shut the bridge down
     if (!first || !gContext) return;
@@ -63,6 +66,8 @@ void MipoSDK::onStatus(const std::string& code, const std::string& level) {
                                 : MipoSDKEvent::VIDEO_START);
     } else if (code == "share") {
         send(level == "success" ? MipoSDKEvent::SHARE_SUCCESS : MipoSDKEvent::SHARE_ERROR);
+    } else if (code == "openWebPage") {
+        send(level == "success" ? MipoSDKEvent::PAGE_OPENED : MipoSDKEvent::PAGE_ERROR);
     } else if (code == "ad") {
         send(level);
     } else if (code == "sound") {

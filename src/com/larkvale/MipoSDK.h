@@ -62,6 +62,9 @@ public:
 
     // Whether the extension context is open.
     static bool hasContext();
+    // Whether the native part offers the call (`engine::NativeHost::offers`);
+    // true without a part or a context, where review mode decides alone.
+    static bool offers(const std::string& call);
 
 private:
     MipoSDK() = default;

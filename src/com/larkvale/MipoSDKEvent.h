@@ -14,6 +14,9 @@ public:
     static constexpr const char* SHARE_SUCCESS = "share_success";
     static constexpr const char* SHARE_ERROR = "share_error";
     static constexpr const char* RECOMMENDS = "recommends";
+    // Outcome of "openWebPage" on parts that report one (the desktop).
+    static constexpr const char* PAGE_OPENED = "page_opened";
+    static constexpr const char* PAGE_ERROR = "page_error";
     static constexpr const char* AD_SHOW = "ad_show";
     static constexpr const char* AD_CLOSE = "ad_close";
     static constexpr const char* AD_ERROR = "ad_error";

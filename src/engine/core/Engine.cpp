@@ -228,7 +228,7 @@ bool Engine::render(bool force) {
     bool partialAllowed = _software && !force && _shownValid && _shownW == w && _shownH == h && filterCount() == 0;
     _lastPartial = false;
     {
-        RenderContext ctx(_renderer, _software ? &_scaled : nullptr, clip, screenWhole);
+        RenderContext ctx(_renderer, _software ? &_scaled : nullptr, clip, screenWhole, std::move(_spareQuads));
         if (!partialAllowed) {
             SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
             SDL_RenderClear(_renderer);
@@ -271,7 +271,9 @@ bool Engine::render(bool force) {
         }
         if (!drawn) ctx.drawRecorded(quads, clip);
         _shownValid = _software && !ctx.flushedEarly();
-        _shown = _shownValid ? std::move(quads) : std::vector<RenderContext::Quad>{};
+        if (_shownValid) _shown.swap(quads);
+        else _shown.clear();
+        _spareQuads = std::move(quads);  // the next frame records into it
         _shownW = w;
         _shownH = h;
     }

@@ -116,6 +116,7 @@ private:
     std::unique_ptr<TouchProcessor> _touches;
     // What the screen shows (the last frame's quads), for partial redraws.
     std::vector<RenderContext::Quad> _shown;
+    std::vector<RenderContext::Quad> _spareQuads;  // the list before, kept for its storage
     bool _shownValid = false;
     int _shownW = 0, _shownH = 0;
     bool _software = false, _lastPartial = false;

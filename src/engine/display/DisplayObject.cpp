@@ -35,6 +35,8 @@ void DisplayObject::setRotation(double v) {
     }
     if (v != _rotation) {
         _rotation = v;
+        _cos = std::cos(v);
+        _sin = std::sin(v);
         changed();
     }
 }
@@ -94,7 +96,7 @@ Stage* DisplayObject::stage() const {
 }
 
 Matrix DisplayObject::transformationMatrix() const {
-    double cs = std::cos(_rotation), sn = std::sin(_rotation);
+    const double cs = _cos, sn = _sin;
     Matrix m;
     m.a = _scaleX * cs;
     m.b = _scaleX * sn;

@@ -107,6 +107,7 @@ protected:
 private:
     std::string _name;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _pivotX = 0, _pivotY = 0;
+    double _cos = 1, _sin = 0;  // of _rotation, worked out when it is set
     double _alpha = 1;
     bool _visible = true, _touchable = true, _disposed = false;
 };

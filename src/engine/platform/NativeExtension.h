@@ -26,6 +26,12 @@ public:
     // Null when no native part answers that id.
     virtual std::unique_ptr<ExtensionContext> createContext(const std::string& extensionId) = 0;
     virtual std::string kind() const = 0;
+    // Whether the request of that name does something the player can see on
+    // this part; screens hide the buttons of requests it does not offer.
+    virtual bool offers(const std::string& /*call*/) const { return true; }
+    // Called between frames, before the queued status events are taken: a
+    // part may queue the outcomes of work that finished meanwhile.
+    virtual void poll() {}
 
     void queueStatus(std::string code, std::string level) { _status.push_back({std::move(code), std::move(level)}); }
     std::vector<NativeStatus> takeStatus() {

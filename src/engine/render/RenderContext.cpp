@@ -112,10 +112,45 @@ void ScaledPictureCache::clear() {
     _bytes = 0;
 }
 
+namespace {
+// Device pixels a quad with these corners may touch: truncation and
+// filtering reach at most a pixel past the corners.
+SDL_Rect touchBox(const SDL_FPoint (&p)[4]) {
+    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+    for (auto& v : p) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    constexpr float LIMIT = 1e8f;
+    x0 = std::clamp(x0, -LIMIT, LIMIT);
+    y0 = std::clamp(y0, -LIMIT, LIMIT);
+    x1 = std::clamp(x1, -LIMIT, LIMIT);
+    y1 = std::clamp(y1, -LIMIT, LIMIT);
+    int bx = static_cast<int>(std::floor(x0)) - 2, by = static_cast<int>(std::floor(y0)) - 2;
+    return {bx, by, static_cast<int>(std::ceil(x1)) + 2 - bx, static_cast<int>(std::ceil(y1)) + 2 - by};
+}
+}  // namespace
+
 void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSource* tex, const Rect& uv,
                              Color color, bool opaque) {
     SDL_Texture* t = tex ? tex->sdl() : nullptr;
     if (tex && !t) return;
+    ++_quads;
+    auto corner = [&](double x, double y) {
+        Point p = m.apply(x, y);
+        return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)};
+    };
+    const SDL_FPoint pos[4] = {corner(local.x, local.y), corner(local.right(), local.y),
+                               corner(local.right(), local.bottom()), corner(local.x, local.bottom())};
+    SDL_Rect box{};
+    if (_recording) {
+        box = touchBox(pos);
+        // Every clip drawn through lies inside the screen clip: a quad that
+        // misses it would never touch a pixel.
+        if (!SDL_HasIntersection(&box, &_screenClip)) return;
+    }
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     if (tex) {
         u0 = static_cast<float>(uv.x / tex->width());
@@ -123,38 +158,17 @@ void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSo
         u1 = static_cast<float>(uv.right() / tex->width());
         v1 = static_cast<float>(uv.bottom() / tex->height());
     }
-    SDL_Color c{color.r, color.g, color.b, color.a};
-    auto vert = [&](double x, double y, float u, float v) {
-        Point p = m.apply(x, y);
-        return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
-    };
-    SDL_Vertex quad[4] = {vert(local.x, local.y, u0, v0), vert(local.right(), local.y, u1, v0),
-                          vert(local.right(), local.bottom(), u1, v1), vert(local.x, local.bottom(), u0, v1)};
-    ++_quads;
+    const SDL_Color c{color.r, color.g, color.b, color.a};
+    const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     if (_recording) {
-        Quad q;
+        Quad& q = _recorded.emplace_back();
         q.tex = t;
         q.serial = tex ? tex->serial() : 0;
-        std::copy(quad, quad + 4, q.v);
+        for (int i = 0; i < 4; ++i) q.v[i] = {pos[i], c, uvs[i]};
         q.opaque = color.a == 255 && (!tex || opaque);
         q.rect = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && local.width > 0 && local.height > 0 && u1 >= u0 &&
                  v1 >= v0;
-        float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
-        for (auto& v : quad) {
-            x0 = std::min(x0, v.position.x);
-            x1 = std::max(x1, v.position.x);
-            y0 = std::min(y0, v.position.y);
-            y1 = std::max(y1, v.position.y);
-        }
-        // Truncation and filtering reach at most a pixel past the corners.
-        constexpr float LIMIT = 1e8f;
-        x0 = std::clamp(x0, -LIMIT, LIMIT);
-        y0 = std::clamp(y0, -LIMIT, LIMIT);
-        x1 = std::clamp(x1, -LIMIT, LIMIT);
-        y1 = std::clamp(y1, -LIMIT, LIMIT);
-        int bx = static_cast<int>(std::floor(x0)) - 2, by = static_cast<int>(std::floor(y0)) - 2;
-        q.box = {bx, by, static_cast<int>(std::ceil(x1)) + 2 - bx, static_cast<int>(std::ceil(y1)) + 2 - by};
-        _recorded.push_back(q);
+        q.box = box;
         return;
     }
     if (t != _current || _vertices.size() > 60000) {
@@ -162,7 +176,7 @@ void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSo
         _current = t;
     }
     int base = static_cast<int>(_vertices.size());
-    _vertices.insert(_vertices.end(), quad, quad + 4);
+    for (int i = 0; i < 4; ++i) _vertices.push_back({pos[i], c, uvs[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
 }
 

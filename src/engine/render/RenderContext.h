@@ -66,9 +66,16 @@ public:
 
     explicit RenderContext(SDL_Renderer* r) : _renderer(r) {}
     // A recording context; `cache` may be null (no pre-scaling).
-    // screenWhole: the screen clip covers the whole output.
-    RenderContext(SDL_Renderer* r, ScaledPictureCache* cache, SDL_Rect screenClip, bool screenWhole)
-        : _renderer(r), _recording(true), _cache(cache), _screenClip(screenClip), _screenWhole(screenWhole) {}
+    // screenWhole: the screen clip covers the whole output. Quads that lie
+    // wholly outside the screen clip are not recorded (nothing would draw
+    // them). `buffer` is storage to record into (emptied, its capacity kept),
+    // so that a frame need not grow a list again.
+    RenderContext(SDL_Renderer* r, ScaledPictureCache* cache, SDL_Rect screenClip, bool screenWhole,
+                  std::vector<Quad> buffer = {})
+        : _renderer(r), _recording(true), _cache(cache), _screenClip(screenClip), _screenWhole(screenWhole),
+          _recorded(std::move(buffer)) {
+        _recorded.clear();
+    }
     ~RenderContext() { flush(); }
 
     // A quad of `local` (object space) mapped through m; uv is the texture

@@ -93,6 +93,7 @@ std::shared_ptr<TextureSource> TextureSource::fromSurface(SDL_Renderer* r, SDL_S
 Texture::Texture(std::shared_ptr<TextureSource> src, Rect regionPx, double scale, Rect framePx)
     : _src(std::move(src)), _region(regionPx), _frame(framePx), _scale(scale > 0 ? scale : 1) {
     if (_frame.width <= 0 || _frame.height <= 0) _frame = {0, 0, _region.width, _region.height};
+    _drawRect = {-_frame.x / _scale, -_frame.y / _scale, _region.width / _scale, _region.height / _scale};
 }
 
 bool Texture::opaque() const {

@@ -59,9 +59,7 @@ public:
     double width() const { return _frame.width / _scale; }
     double height() const { return _frame.height / _scale; }
     // Where the region's pixels sit inside the frame, in design units.
-    Rect drawRect() const {
-        return {-_frame.x / _scale, -_frame.y / _scale, _region.width / _scale, _region.height / _scale};
-    }
+    const Rect& drawRect() const { return _drawRect; }
     // Every pixel of the region is fully opaque (asked of the source once).
     bool opaque() const;
 
@@ -69,6 +67,7 @@ private:
     std::shared_ptr<TextureSource> _src;
     Rect _region, _frame;
     double _scale;
+    Rect _drawRect;
     mutable std::uint64_t _opaqueSerial = 0;  // the source serial _opaque was answered for
     mutable bool _opaque = false;
 };

@@ -42,7 +42,7 @@ void CommonShop::onInit() {
         auto share = view::part(shop.get(), "share");
         auto video = view::part(shop.get(), "video");
         if (share) share->setVisible(MipoSDKConfig::getOnlineString("open_share", "false") == "true");
-        if (video) video->setVisible(!MipoSDKConfig::getReview());
+        if (video) video->setVisible(!MipoSDKConfig::getReview() && MipoSDKConfig::offers("showVideoAd"));
         bool anyFree = (share && share->visible()) || (video && video->visible());
         view::setShown(shop.get(), "mf", anyFree);
         view::centreShown({video, share, view::part(shop.get(), "book")});

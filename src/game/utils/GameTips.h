@@ -5,8 +5,9 @@
 
 namespace mipo {
 
-// The toast: a short message that fades in near the bottom, rises and fades
-// out, then removes itself. It never takes touches and is reused.
+// The toast: a short message on a rounded plate sized to its text that fades
+// in near the bottom, rises and fades out, then removes itself. It stays on
+// top of its parent while it shows, never takes touches and is reused.
 class GameTips : public ToolsRef {
     MIPO_CLASS(GameTips)
 public:
@@ -23,6 +24,7 @@ protected:
     void onRemove() override {}
 
 private:
+    void keepOnTop();
     std::string _message;
 };
 

@@ -59,6 +59,8 @@ void MipoSDKConfig::onInit() {
         miposdk->addEventListener(MipoSDKEvent::VIDEO_START, onVideo);
         miposdk->addEventListener(MipoSDKEvent::VIDEO_ERROR, onVideo);
         miposdk->addEventListener(MipoSDKEvent::VIDEO_REWARD, onVideo);
+        miposdk->addEventListener(MipoSDKEvent::PAGE_OPENED, onPage);
+        miposdk->addEventListener(MipoSDKEvent::PAGE_ERROR, onPage);
         miposdk->setVideoButtonUse(false);
     });
 }
@@ -97,6 +99,14 @@ std::optional<std::string> MipoSDKConfig::getRecommendData() {
     if (!miposdk) return std::nullopt;
     quietly("sendLog", [] { MipoSDK::log("推荐墙数据" + _recommandData.value_or("")); });
     return _recommandData;
+}
+
+bool MipoSDKConfig::offers(const std::string& call) {
+    try {
+        return MipoSDK::offers(call);
+    } catch (...) {
+        return true;
+    }
 }
 
 bool MipoSDKConfig::frequencyHit(const std::optional<std::string>& value, long long count) {
@@ -223,6 +233,10 @@ void MipoSDKConfig::restoreVolumes() {
     _videoPlaying = false;
     Game::setBGVolume(_bgVolume);
     Game::setEffectVolume(_effectVolume);
+}
+
+void MipoSDKConfig::onPage(engine::Event& e) {
+    Game::showMessage(e.type() == MipoSDKEvent::PAGE_OPENED ? PAGE_OPENED_TEXT : PAGE_ERROR_TEXT);
 }
 
 void MipoSDKConfig::onShare(engine::Event& e) {

@@ -48,6 +48,13 @@ public:
     // "Bottom" or "Top"; any other text does nothing.
     static void showBanner(const std::string& pos = "Bottom");
     static void goComment(bool isTips = false) {}
+    // Whether the native part offers the request ("showVideoAd", "feedback",
+    // "moreGame", ...); a screen hides the button of one it does not offer.
+    static bool offers(const std::string& call);
+
+    // Toasts for the outcome of a walkthrough page on parts that report it.
+    static constexpr const char* PAGE_OPENED_TEXT = "攻略已在浏览器中打开";
+    static constexpr const char* PAGE_ERROR_TEXT = "无法打开攻略页面";
 
     // --- reading remote values ---
     // True only for the exact text "true".
@@ -68,6 +75,7 @@ private:
     static void pushData(engine::Event& e);
     static void onVideo(engine::Event& e);
     static void onShare(engine::Event& e);
+    static void onPage(engine::Event& e);
     static void restoreVolumes();
 
     static bool _isReview;

@@ -42,7 +42,7 @@ void GameAllPass::onInit() {
     Game::save("isAllPass", true);
     if (auto share = findByName(pic.get(), "share"))
         share->setVisible(MipoSDKConfig::getOnlineString("open_share", "false") == "true");
-    if (auto more = findByName(pic.get(), "more")) more->setVisible(!MipoSDKConfig::getReview());
+    if (auto more = findByName(pic.get(), "more")) more->setVisible(!MipoSDKConfig::getReview() && MipoSDKConfig::offers("moreGame"));
     pic->addEventListener(engine::EventType::BUTTON_PRESSED, [this](engine::Event& e) {
         if (const auto* n = std::any_cast<std::string>(&e.data())) onButtonPressed(*n);
     });

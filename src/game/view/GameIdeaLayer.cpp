@@ -7,10 +7,11 @@
 namespace mipo {
 
 const char* const GameIdeaLayer::IDEA_TEXT =
-    "每一关都藏着一个意想不到的小诀窍。\n"
-    "别总按常理出牌：拖一拖、摇一摇、多按几下，\n"
-    "说不定女神就会对你微笑。\n"
-    "卡住了也别灰心，提示和攻略随时帮你。祝你玩得开心！";
+    "每一关都藏着一个小诀窍：\n"
+    "拖一拖、摇一摇、多按几下，\n"
+    "别总按常理出牌！\n"
+    "卡住了？提示和攻略帮你。\n"
+    "祝你玩得开心！";
 
 void GameIdeaLayer::onInit() {
     openModal(view::menuArt("spr_idea"));

@@ -3,7 +3,8 @@
 
 namespace mipo {
 
-// A panel with a few words about the game; it only closes.
+// A panel with a few words about the game and how its levels are won; it
+// only closes.
 class GameIdeaLayer : public ModalLayer {
     MIPO_CLASS(GameIdeaLayer)
 public:

@@ -10,6 +10,9 @@ void GameSettingLayer::onInit() {
     openModal(view::menuArt("spr_setting_web"));
     if (!main) return;
     updateBtn();
+    // A complaint button that leads nowhere is not offered.
+    view::setShown(main.get(), "tousu", MipoSDKConfig::offers("feedback"));
+    view::centreShown({view::part(main.get(), "about"), view::part(main.get(), "tousu")});
     view::onButtons(main.get(), [this](const std::string& n) { onButtonPressed(n); }, this);
 }
 
