@@ -112,6 +112,7 @@ bool App::boot() {
     cfg.fullscreen = _opts.fullscreen;
     cfg.oneFilePerFrame = _opts.record.has_value();
     cfg.dataRoot = _dataDir;
+    cfg.preload = MipoGame::bootFiles();
     _engine = std::make_unique<engine::Engine>(cfg);
 
     _engine->mixer().setPlayListener([this](const std::string& name) {

@@ -15,6 +15,11 @@
 
 namespace mipo {
 
+// The atlas stands for CommonMenu.atf, which loads as the PNG beside it.
+std::vector<std::string> GameMain::titleMedia() {
+    return {"CommonMenu/CommonMenu.png", "BGSound/Game.mp3", "UISound/click.mp3"};
+}
+
 void GameMain::onInit() {
     auto self = std::static_pointer_cast<GameMain>(shared_from_this());
     Game::setRoot(self);

@@ -21,6 +21,12 @@ namespace {
 constexpr const char* LOADING_PICTURE = "loading.png";
 }
 
+std::vector<std::string> MipoGame::bootFiles() {
+    std::vector<std::string> files{LOADING_PICTURE};
+    for (const auto& f : GameMain::titleMedia()) files.push_back(f);
+    return files;
+}
+
 std::shared_ptr<engine::Image> MipoGame::loadingPicture(engine::Engine& engine) {
     auto picture = engine.assets().loadPictureNow(LOADING_PICTURE);
     if (!picture || picture->height() <= 0) return nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/display/Container.h"
 
@@ -38,6 +40,9 @@ public:
     // The loading picture, read from its file and placed to fill the device's
     // height; null when it cannot be read.
     static std::shared_ptr<engine::Image> loadingPicture(engine::Engine& engine);
+    // The files the boot shows and plays first (the loading picture and the
+    // title's), for the engine to decode while it makes the window.
+    static std::vector<std::string> bootFiles();
 
     void activate();
     void deactivate();

@@ -183,3 +183,39 @@ TEST_F(Loader, BackgroundPicturesDecodeOffTheFrameAndLookupsWaitForThem) {
     EXPECT_NE(a.texture("c"), nullptr);
     EXPECT_TRUE(logged("hum.mp3"));
 }
+
+// Files preloaded before a loader has its renderer and mixer are read and
+// decoded ahead on worker threads; the loads that follow take them (the files
+// may be gone by then), broken ones are logged as ever, and a file nobody
+// preloaded loads the ordinary way.
+TEST_F(Loader, PreloadedFilesAreTakenByTheLoadsThatFollow) {
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pic, nullptr);
+    SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, 200, 10, 30, 128));
+    for (const char* n : {"early", "plain"})
+        ASSERT_EQ(IMG_SavePNG(pic, (dir / (std::string(n) + ".png")).string().c_str()), 0);
+    SDL_FreeSurface(pic);
+    std::ofstream(dir / "torn.png") << "\x89PNG not really";
+    std::filesystem::copy_file(std::filesystem::path(MIPO_TEST_DATA_DIR) / "UISound" / "click.mp3", dir / "tick.mp3");
+
+    AssetManager a(dir, nullptr, nullptr);
+    a.preload({"early.png", "torn.png", "tick.mp3", "sub/table.xml"});
+    a.attach(eng->renderer(), &eng->mixer());  // the sound starts decoding now
+    // Once read, the files are not needed any more: the loads take what was decoded.
+    SDL_Delay(500);
+    std::filesystem::remove(dir / "early.png");
+    std::filesystem::remove(dir / "tick.mp3");
+    auto early = a.loadPictureNow("early.png");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->width(), 16);
+    EXPECT_FALSE(early->opaque());
+    for (const char* f : {"torn.png", "tick.mp3", "plain.png", "sub/table.xml"}) a.enqueue(f);
+    ASSERT_TRUE(a.loadQueue(nullptr));
+    for (int i = 0; i < 10 && a.isLoading(); ++i) a.advance();
+    EXPECT_FALSE(a.isLoading());
+    EXPECT_NE(a.sound("tick"), nullptr);
+    EXPECT_NE(a.texture("plain"), nullptr);
+    EXPECT_NE(a.xml("table"), nullptr);
+    EXPECT_EQ(a.texture("torn"), nullptr);
+    EXPECT_TRUE(logged("torn.png"));
+}

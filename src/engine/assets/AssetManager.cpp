@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <system_error>
+#include <utility>
 #include <pugixml.hpp>
 
 #include "engine/audio/SoundMixer.h"
@@ -237,7 +238,39 @@ std::shared_ptr<TextureSource> AssetManager::upload(const std::string& path, Dec
 }
 
 std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path, DecodedPicture* decoded) {
-    return upload(path, decoded ? std::move(*decoded) : decodeFile(resolve(path)));
+    if (decoded) return upload(path, std::move(*decoded));
+    if (auto early = takePreloaded(path)) return upload(path, std::move(early->picture));
+    return upload(path, decodeFile(resolve(path)));
+}
+
+void AssetManager::preload(const std::vector<std::string>& paths) {
+    for (const auto& path : paths) {
+        if (!decodesOnWorker(path) || _preloaded.count(path)) continue;
+        std::string ext = extensionOf(path);
+        if ((ext == "mp3" || ext == "ogg" || ext == "wav") && !_mixer) {
+            _soundsToPreload.push_back(path);
+            continue;
+        }
+        try {
+            _preloaded.emplace(path, prepareOnWorker(path));
+        } catch (const std::system_error&) {
+            return;  // no threads to be had: everything loads the ordinary way
+        }
+    }
+}
+
+void AssetManager::attach(SDL_Renderer* renderer, SoundMixer* mixer) {
+    _renderer = renderer;
+    _mixer = mixer;
+    if (_mixer) preload(std::exchange(_soundsToPreload, {}));
+}
+
+std::optional<AssetManager::Prepared> AssetManager::takePreloaded(const std::string& path) {
+    auto it = _preloaded.find(path);
+    if (it == _preloaded.end()) return std::nullopt;
+    Prepared p = it->second.get();
+    _preloaded.erase(it);
+    return p;
 }
 
 TexturePtr AssetManager::loadPictureNow(const std::string& path) {
@@ -279,6 +312,8 @@ std::future<AssetManager::Prepared> AssetManager::prepareOnWorker(const std::str
 void AssetManager::loadItem(const Item& item, Prepared* prepared) {
     std::string path = fileToLoad(item);
     std::string ext = extensionOf(path);
+    std::optional<Prepared> early = prepared ? std::nullopt : takePreloaded(path);
+    if (early) prepared = &*early;
     if (_verbose) logLine("资源加载: " + path);
     if (isRemote(path)) {
         fail(path, "web addresses are not fetched");

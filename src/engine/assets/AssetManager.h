@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,13 @@ public:
     // on which frame repeats from run to run.
     void advance(double budgetSeconds = 0);
     void setVerbose(bool v) { _verbose = v; }
+
+    // Starts reading and decoding these files on worker threads: pictures at
+    // once, sounds once a mixer is attached. A later load of the same file takes
+    // the result instead of decoding it again.
+    void preload(const std::vector<std::string>& paths);
+    // The renderer and mixer, for a loader made before them.
+    void attach(SDL_Renderer* renderer, SoundMixer* mixer);
 
     // Loads a picture at once, outside the queue and unnamed (the boot picture).
     TexturePtr loadPictureNow(const std::string& path);
@@ -148,6 +156,11 @@ private:
     std::size_t _backgroundIndex = 0;
     // The file of _background[_backgroundIndex], decoding on a worker thread.
     std::future<Prepared> _decoding;
+    // Files decoding ahead of their load, by path; sounds wait for a mixer.
+    std::map<std::string, std::future<Prepared>> _preloaded;
+    std::vector<std::string> _soundsToPreload;
+    // The preloaded result for `path`, if any (waits for it).
+    std::optional<Prepared> takePreloaded(const std::string& path);
 
     std::map<std::string, BundlePtr> _bundles;
     std::vector<BundlePtr> _bundleOrder;

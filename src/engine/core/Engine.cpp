@@ -44,6 +44,9 @@ Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
     if (SDL_Init(flags) != 0) logLine(std::string("SDL_Init: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
+    // The loader first, so that the first pictures decode while the window is made.
+    _assets = std::make_unique<AssetManager>(_cfg.dataRoot, nullptr, nullptr);
+    _assets->preload(_cfg.preload);
 
     if (!_cfg.headless) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -85,7 +88,7 @@ Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
 
     auto sink = [](const std::string& s) { logLine(s); };
     _mixer = _cfg.headless ? SoundMixer::createHeadless(sink) : SoundMixer::createSdl(sink);
-    _assets = std::make_unique<AssetManager>(_cfg.dataRoot, _renderer, _mixer.get());
+    _assets->attach(_renderer, _mixer.get());
     _stage = std::make_shared<Stage>(designWidthFor(_cfg.deviceWidth, _cfg.deviceHeight), DESIGN_HEIGHT);
     _native = std::make_shared<Sprite>();
     _touches = std::make_unique<TouchProcessor>(_stage.get());
