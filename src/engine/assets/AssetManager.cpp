@@ -161,6 +161,7 @@ void AssetManager::advanceBackground(double budgetSeconds) {
 }
 
 void AssetManager::advance(double budgetSeconds) {
+    if (!_running && !backgroundPending()) return;
     auto start = std::chrono::steady_clock::now();
     auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     if (!_running) {

@@ -419,6 +419,7 @@ void KeyValueStore::report(const std::string& line)
     try {
         std::lock_guard<std::mutex> lock(_queueMutex);
         _writerLog.push_back(line);
+        _writerLogged.store(true, std::memory_order_release);
     } catch (...) {
         // Out of memory: the line is lost, the store is not.
     }
@@ -426,9 +427,12 @@ void KeyValueStore::report(const std::string& line)
 
 void KeyValueStore::deliverLog()
 {
+    if (!_writerLogged.load(std::memory_order_acquire))
+        return;
     std::vector<std::string> lines;
     {
         std::lock_guard<std::mutex> lock(_queueMutex);
+        _writerLogged.store(false, std::memory_order_relaxed);
         if (_writerLog.empty())
             return;
         lines.swap(_writerLog);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -132,6 +133,7 @@ private:
     std::optional<std::string> _queuedText;
     bool _writing = false, _stopping = false, _lastWriteOk = true;
     std::vector<std::string> _writerLog;
+    std::atomic<bool> _writerLogged{false};  // _writerLog has lines: the frame's check takes no lock
     std::thread _writer;
     WriteStats _stats;  // filesWritten under _queueMutex
 };
