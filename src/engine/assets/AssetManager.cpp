@@ -299,13 +299,15 @@ std::future<AssetManager::Prepared> AssetManager::prepareOnWorker(const std::str
         Prepared p;
         if (!sound) {
             p.picture = decodeFile(file);
-            return p;
+        } else {
+            std::vector<std::uint8_t> bytes;
+            if (!readWholeFile(file, bytes, p.error))
+                p.unreadable = true;
+            else if (mixer)
+                p.sound = mixer->decode(name, bytes, p.error);
         }
-        std::vector<std::uint8_t> bytes;
-        if (!readWholeFile(file, bytes, p.error))
-            p.unreadable = true;
-        else if (mixer)
-            p.sound = mixer->decode(name, bytes, p.error);
+        // The thread ends with the task: SDL's per-thread data (its error text) goes with it.
+        SDL_TLSCleanup();
         return p;
     });
 }
