@@ -4,7 +4,7 @@ import scenery
 import svg
 import ui
 from sheet import Sheet, child, tex, textfield, write_bundle
-from svg import OUT, WHITE, CREAM, YELLOW, ORANGE, RED, GREEN, BLUE, PINK, PURPLE, rect, circle, ellipse, path, line, text, g, f, heart, star
+from svg import OUT, WHITE, CREAM, YELLOW, ORANGE, RED, GREEN, BLUE, PINK, PURPLE, rect, circle, ellipse, path, line, text, g, f, heart, star, cloud
 
 SW = 1600          # backdrop width; the screens widen them to the stage (mirrored, tiled or zoomed)
 SH = 810
@@ -57,7 +57,12 @@ def build(root):
     # ---- title screen --------------------------------------------------
     home = Sheet("home.svg", 2400)
     sheets.append(home)
-    home.texture("tex_homeBg", scenery.landscape(home.defs, SW, SH, inset=True), SW, SH)
+    home.texture("tex_homeBg", scenery.landscape(home.defs, SW, SH, inset=True, loose=True), SW, SH)
+    # The title's moving pieces: the sun sways, two clouds drift (GameStart).
+    sx, sy, sr = scenery.INSET_SUN
+    home.image("img_homeSun", scenery.sun(0, 0, sr), (-sr * 1.8, -sr * 1.8, sr * 1.8, sr * 1.8))
+    for i, (cx, cy, cs) in enumerate(scenery.INSET_LOOSE_CLOUDS):
+        home.image(f"img_homeCloud{i + 1}", cloud(0, 0, cs), (-cs * 2, -cs * 1.3, cs * 2, cs * 0.6))
     title = [ellipse(0, 10, 290, 120, "#ffffff", OUT, 6, 'opacity="0.92"'),
              text(0, 40, "Mipo", 150, "#ff6f8f", OUT, 14),
              heart(235, -55, 36, RED, OUT, 4), star(-250, -60, 22, YELLOW, OUT, 3),
@@ -85,6 +90,9 @@ def build(root):
         syms[b] = {"children": [child(img)]}
     syms["mc_home"] = {"frameCount": 1, "layers": [
         {"name": "bg", "child": tex("tex_homeBg", name="backdrop"), "keys": [{"frame": 0}]},
+        {"name": "sun", "child": child("img_homeSun", sx, sy, name="sun"), "keys": [{"frame": 0}]},
+        {"name": "cloud1", "child": child("img_homeCloud1", *scenery.INSET_LOOSE_CLOUDS[0][:2], name="cloud1"), "keys": [{"frame": 0}]},
+        {"name": "cloud2", "child": child("img_homeCloud2", *scenery.INSET_LOOSE_CLOUDS[1][:2], name="cloud2"), "keys": [{"frame": 0}]},
         {"name": "title", "child": child("img_homeTitle", 800, 170), "keys": [{"frame": 0}]},
         {"name": "vemto", "child": child("img_titlevemto", 1300, 20, name="titlevemto"), "keys": [{"frame": 0}]},
         {"name": "hero", "child": child(kit("hero", "love"), 470, 700, scale=1.15), "keys": [{"frame": 0}]},
@@ -172,7 +180,8 @@ def more_symbols(syms, cur, home, wid, sheets):
         child("img_introLine", 310, 150),
         textfield("message", 310, 166, 540, 190, 28, "", BROWN_TXT, "left", "top"),
         textfield("zuozhe", 310, 362, 540, 40, 20, "", "#a08070", "left"),
-        child("btn_back", 30, 30, name="back"), child("btn_start", 300, 420, name="start")]}
+        # "back" on the bottom row, beside "start" and under the icon's frame.
+        child("btn_back", 110, 436, name="back"), child("btn_start", 300, 420, name="start")]}
 
     # ---- result panels --------------------------------------------------
     pan.texture("tex_winPanel", ui.panel(720, 520, "#ffd86b", CREAM), 720, 520)
@@ -286,13 +295,14 @@ def more_symbols(syms, cur, home, wid, sheets):
         textfield("content", 160, 100, 380, 230, 26, "", BROWN_TXT, "left", "center", False)]}
 
     # ---- level select ---------------------------------------------------
-    scr.image("img_selectTitle", [rect(-150, 0, 300, 48, 16, "#ff9f43", OUT, 4), text(0, 36, "选择关卡", 32, WHITE, OUT, 6)],
-              (-155, -3, 155, 51))
+    # The ribbon sits wholly on the stage, clear of the top row of cells (the picture is 810 high on a 795 stage).
+    scr.image("img_selectTitle", [rect(-150, 0, 300, 40, 16, "#ff9f43", OUT, 4), text(0, 30, "选择关卡", 28, WHITE, OUT, 6)],
+              (-155, -3, 155, 43))
     scr.image("img_weChatLogo", [circle(36, 36, 34, "#7ed56f", OUT, 4), g(ui.ico_bubble(18), transform="translate(36 36)")],
               (-2, -2, 74, 74))
     btn(syms, wid, "btn_selectBack", ui.round_face(80, "#6cc3ff", ui.ico_home(20)), (-3, -3, 83, 89))
     syms["spr_level"] = {"children": [
-        tex("tex_patternBg", name="backdrop"), child("img_selectTitle", 800, 9),
+        tex("tex_patternBg", name="backdrop"), child("img_selectTitle", 800, 15, name="title"),
         child("btn_selectBack", 103, 10, name="back"), child("img_weChatLogo", 1420, 710, name="weChatLogo")]}
     # The cell: "bg" is the icon well (first child; the icon goes in above it), the
     # card frame has a window over the icon, "lock" sits on the well.
@@ -304,11 +314,14 @@ def more_symbols(syms, cur, home, wid, sheets):
              f'fill="#fff6e3" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>')
     wid.image("img_cellFrame", [frame, rect(236, 22, 128, 90, 18, "#ffe08a", OUT, 3)], (-3, -3, cw + 3, ch + 3))
     wid.image("img_cellLock", [g(ui.ico_lock(40), transform="translate(50 50)")], (-2, -2, 100, 102))
+    # "cleared": a gold star pinned on the number plate's corner, shown once the level is won.
+    wid.image("img_cellCleared", [star(0, 0, 30, YELLOW, OUT, 4, rot=-72), circle(-8, -9, 4, WHITE, None, 0, 'opacity="0.8"')],
+              (-33, -33, 33, 33))
     syms["spr_selectCell"] = {"children": [
         child("img_cellWell", 20, 20, name="bg"), child("img_cellFrame"),
         textfield("levelNum", 236, 22, 128, 90, 56, "1", "#e8505e", "center", "center", True),
         textfield("levelName", 230, 120, 140, 100, 26, "", BROWN_TXT, "center", "center", True),
-        child("img_cellLock", 70, 66, name="lock")]}
+        child("img_cellLock", 70, 66, name="lock"), child("img_cellCleared", 350, 36, name="cleared", visible=False)]}
     wid.image("img_star1", [circle(14, 14, 12, "#ffffff", OUT, 3.5)], (-2, -2, 30, 30))
     wid.image("img_star2", [circle(14, 14, 12, "#ff9f43", OUT, 3.5), circle(10, 10, 4, "#ffd0a0", None, 0)], (-2, -2, 30, 30))
     wid.image("img_arrowLeft", [path("M60 0 L60 90 L0 45 Z", "#ff9f43", OUT, 5), path("M52 16 L52 40 L24 45 Z", "#ffc38a", None, 0)],
@@ -371,8 +384,8 @@ def more_symbols(syms, cur, home, wid, sheets):
         {"name": "box", "keys": [{"frame": 0, "child": child("img_dialog_blue", name="blue_box")},
                                  {"frame": 1, "child": child("img_dialog_green", name="green_box")},
                                  {"frame": 2, "child": child("img_dialog_orange", name="orange_box")}]},
-        {"name": "word", "child": textfield("word", -118, -56, 236, 92, 22, "", BROWN_TXT, "center", "center", True),
-         "keys": [{"frame": 0, "x": -118, "y": -56}]}]}
+        {"name": "word", "child": textfield("word", -118, -54, 236, 84, 22, "", BROWN_TXT, "center", "center", True),
+         "keys": [{"frame": 0, "x": -118, "y": -54}]}]}
     wid.image("s9_dialog_box", [rect(2, 2, 56, 56, 18, "#ffffff", OUT, 4)], (0, 0, 60, 60), kind="nineslice", grid=[20, 20, 20, 20])
     wid.image("s9_name", [rect(0, 0, 40, 32, 12, "#3d2620", None, 0, 'opacity="0.7"')], (0, 0, 40, 32), kind="nineslice",
               grid=[13, 10, 14, 12])

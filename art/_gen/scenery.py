@@ -41,14 +41,23 @@ def flower(x, y, c):
             circle(x, y, 4.5, "#ffd24a", OUT, 2))
 
 
-def landscape(defs, w, h, seed=3, inset=False):
+# The inset landscape's sun and the clouds that a screen may take out and move
+# on its own: (cx, cy, size).
+INSET_SUN = (1200, 112, 58)
+INSET_LOOSE_CLOUDS = ((220, 120, 42), (560, 80, 30))
+
+
+def landscape(defs, w, h, seed=3, inset=False, loose=False):
     """inset: the sun kept well inside, for a screen that shows only the middle
-    1060 units at 4:3 (and mirrors the picture at its edges on wide stages)."""
+    1060 units at 4:3 (and mirrors the picture at its edges on wide stages).
+    loose (with inset): without INSET_SUN and INSET_LOOSE_CLOUDS, which the
+    screen draws as pieces of their own."""
     rnd = random.Random(seed)
     out = [sky(defs, "skyGrad", w, h)]
     if inset:
-        out.append(sun(w - 400, 112, 58))
-        clouds = ((220, 120, 42), (560, 80, 30), (1390, 175, 30), (1380, 300, 26), (80, 300, 24))
+        if not loose:
+            out.append(sun(*INSET_SUN))
+        clouds = (() if loose else INSET_LOOSE_CLOUDS) + ((1390, 175, 30), (1380, 300, 26), (80, 300, 24))
     else:
         out.append(sun(w - 250, 130, 62))
         clouds = ((220, 120, 42), (560, 80, 30), (1050, 150, 36), (1380, 300, 26), (80, 300, 24))

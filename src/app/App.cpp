@@ -164,7 +164,7 @@ void App::reboot() {
     boot();
 }
 
-void App::frame() {
+void App::frame(bool draw) {
     if (_opts.headless && stopSignal) throw StopRequested{static_cast<int>(stopSignal)};
     if (_input) _quit = !_input->pump() || _quit;
     MipoSDK::deliverStatus();
@@ -173,7 +173,7 @@ void App::frame() {
     ++_frames;
     if (_input) {
         _input->afterStep();
-        _engine->render();
+        if (draw) _engine->render();
     }
 }
 

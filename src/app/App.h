@@ -46,9 +46,9 @@ public:
     void shutdown();
     void reboot();
 
-    // One logic frame (and, with a window, input and drawing). Headless,
-    // throws StopRequested after SIGINT or SIGTERM.
-    void frame();
+    // One logic frame (and, with a window, input and, when `draw`, drawing).
+    // Headless, throws StopRequested after SIGINT or SIGTERM.
+    void frame(bool draw = true);
     long long frameCount() const { return _frames; }
     bool quitRequested() const { return _quit; }
 
@@ -57,6 +57,8 @@ public:
 
     engine::Engine& engine() { return *_engine; }
     engine::NativeHost* native() { return _native.get(); }
+    // The window's input (null headless).
+    const DesktopInput* input() const { return _input.get(); }
     const Options& options() const { return _opts; }
     const std::filesystem::path& storeDir() const { return _storeDir; }
     const std::filesystem::path& dataDir() const { return _dataDir; }

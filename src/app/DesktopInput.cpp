@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "automation/SessionRecorder.h"
 #include "engine/core/Engine.h"
+#include "game/Game.h"
 #include "game/GameMain.h"
 #include "log.h"
 
@@ -13,11 +14,13 @@ namespace mipo::app {
 using engine::TouchPhase;
 
 namespace {
-constexpr double PIN_RADIUS = 20;  // stage units: a right click this close to a pin lifts it
+constexpr double PIN_RADIUS = 24;  // stage units: a right click this close to a pin lifts it (its ring's size)
 constexpr double STANDARD_GRAVITY = 9.80665;
 }  // namespace
 
-DesktopInput::DesktopInput(App& app, automation::SessionRecorder* recorder) : _app(app), _recorder(recorder) {
+DesktopInput::DesktopInput(App& app, automation::SessionRecorder* recorder)
+    : _app(app), _recorder(recorder), _markers(std::make_unique<PinMarkers>(app.engine(), PIN_RADIUS)),
+      _screenChanges(Game::screenChanges()) {
     SDL_InitSubSystem(SDL_INIT_SENSOR);
     for (int i = 0; i < SDL_NumSensors(); ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
@@ -85,6 +88,34 @@ void DesktopInput::touch(int id, int phase, double x, double y) {
     _app.engine().touches().enqueue(id, static_cast<TouchPhase>(phase), x, y);
 }
 
+// A right click lifts the pin it lands on, or pins a new finger there.
+void DesktopInput::rightClick(int px, int py) {
+    engine::Point p = _app.engine().outputToStage(px, py);
+    for (auto it = _pins.begin(); it != _pins.end(); ++it)
+        if (std::hypot(it->x - p.x, it->y - p.y) < PIN_RADIUS) {
+            touch(it->id, static_cast<int>(TouchPhase::Ended), it->x, it->y);
+            _markers->hide(it->id);
+            _pins.erase(it);
+            return;
+        }
+    int id = 1;
+    for (bool used = true; used;) {
+        used = false;
+        for (auto& pin : _pins) used = used || pin.id == id;
+        if (used) ++id;
+    }
+    if (id > 9) return;
+    _pins.push_back({id, p.x, p.y});
+    _markers->show(id, p.x, p.y);
+    touch(id, static_cast<int>(TouchPhase::Began), p.x, p.y);
+}
+
+void DesktopInput::liftPins() {
+    for (const auto& pin : _pins) touch(pin.id, static_cast<int>(TouchPhase::Ended), pin.x, pin.y);
+    _pins.clear();
+    _markers->hideAll();
+}
+
 void DesktopInput::stageEvent(bool toBackground) {
     if (_recorder) _recorder->background(toBackground);
     _app.engine().dispatchStageEvent(toBackground ? engine::EventType::DEACTIVATE : engine::EventType::ACTIVATE);
@@ -104,22 +135,7 @@ void DesktopInput::handle(const SDL_Event& e) {
             _mouseDown = true;
             mouseFinger(0, static_cast<int>(TouchPhase::Began), e.button.x, e.button.y);
         } else if (e.button.button == SDL_BUTTON_RIGHT) {
-            engine::Point p = eng.outputToStage(e.button.x, e.button.y);
-            for (auto it = _pins.begin(); it != _pins.end(); ++it)
-                if (std::hypot(it->x - p.x, it->y - p.y) < PIN_RADIUS) {
-                    touch(it->id, static_cast<int>(TouchPhase::Ended), it->x, it->y);
-                    _pins.erase(it);
-                    return;
-                }
-            int id = 1;
-            for (bool used = true; used;) {
-                used = false;
-                for (auto& pin : _pins) used = used || pin.id == id;
-                if (used) ++id;
-            }
-            if (id > 9) break;
-            _pins.push_back({id, p.x, p.y});
-            touch(id, static_cast<int>(TouchPhase::Began), p.x, p.y);
+            rightClick(e.button.x, e.button.y);
         }
         break;
     case SDL_MOUSEMOTION:
@@ -159,6 +175,9 @@ void DesktopInput::handle(const SDL_Event& e) {
                 if (_recorder) _recorder->liftAll();
                 eng.touches().cancelAll();
                 _mouseDown = false;
+                // The pinned fingers went with the other touches.
+                _pins.clear();
+                _markers->hideAll();
                 stageEvent(true);
             }
             break;
@@ -178,6 +197,7 @@ void DesktopInput::handle(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
         eng.handleDeviceReset();
+        _markers->restore();
         break;
     case SDL_SENSORUPDATE:
         if (_accel && e.sensor.which == SDL_SensorGetInstanceID(_accel))
@@ -189,6 +209,11 @@ void DesktopInput::handle(const SDL_Event& e) {
 }
 
 void DesktopInput::afterStep() {
+    // A pin belongs to the screen it was put on.
+    if (Game::screenChanges() != _screenChanges) {
+        _screenChanges = Game::screenChanges();
+        liftPins();
+    }
     if (_shakeSamples <= 0) return;
     if (_shakeFrame++ % 6 != 0) return;
     double x = (_shakeSamples % 2 == 0) ? 0.6 : -0.6;

@@ -278,6 +278,9 @@ void parseExpect(Words& words, Command& c) {
     } else if (check == "visible" || check == "hidden") {
         c.type = check == "visible" ? CommandType::ExpectVisible : CommandType::ExpectHidden;
         c.target = needTarget(words, "expect " + std::string(check));
+    } else if (check == "inside") {
+        c.type = CommandType::ExpectInside;
+        c.target = needTarget(words, "expect inside");
     } else if (check == "text" || check == "text-start") {
         c.type = check == "text" ? CommandType::ExpectText : CommandType::ExpectTextStart;
         c.target = needTarget(words, "expect " + std::string(check));

@@ -47,7 +47,7 @@ struct Target {
 enum class CommandType {
     Wait, Frames, Until, Tap, DragTo, DragBy, Down, Move, MoveBy, Up, Key, KeyDown, KeyUp, Accel, Shake,
     Background, Foreground, Reboot, Store, Start, Native, Answer, Screenshot,
-    ExpectScreen, ExpectLevel, ExpectOutcome, ExpectSeen, ExpectUnseen, ExpectVisible, ExpectHidden,
+    ExpectScreen, ExpectLevel, ExpectOutcome, ExpectSeen, ExpectUnseen, ExpectVisible, ExpectHidden, ExpectInside,
     ExpectText, ExpectTextStart, ExpectCount, ExpectStore, ExpectBaseline
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -376,6 +377,21 @@ bool ScriptRunner::exec(const Command& c) {
     case T::ExpectHidden:
         if (!find(c.target, false)) return true;
         return fail(c, "expected " + c.target.text + " hidden; it is visible");
+    case T::ExpectInside: {
+        auto* o = find(c.target, false);
+        if (!o) return fail(c, "expected " + c.target.text + " inside the stage; no visible object has that name");
+        auto& stage = mipo::Game::stage();
+        engine::Rect r = o->boundsIn(&stage);
+        // Half a unit of slack for rounding.
+        if (r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= stage.stageWidth() + 0.5 &&
+            r.y + r.height <= stage.stageHeight() + 0.5)
+            return true;
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "expected %s inside the stage (%g x %g); its bounds are x %g to %g, y %g to %g",
+                      c.target.text.c_str(), stage.stageWidth(), stage.stageHeight(), r.x, r.x + r.width, r.y,
+                      r.y + r.height);
+        return fail(c, buf);
+    }
     case T::ExpectText:
     case T::ExpectTextStart: {
         auto* tf = dynamic_cast<engine::TextField*>(find(c.target, true));

@@ -32,6 +32,7 @@ LevelRef* Game::_currentLevel = nullptr;
 std::string Game::_currentBGSoundName;
 std::string Game::_lastScreen;
 engine::Container* Game::_nativeStage = nullptr;
+long long Game::_screenChanges = 0;
 int Game::_loseTimes = 0;
 
 namespace {
@@ -136,6 +137,7 @@ void Game::pushObject(std::shared_ptr<engine::DisplayObject> display) {
 
 void Game::removeAll() {
     if (!_root) return;
+    ++_screenChanges;
     for (int i = _root->numChildren() - 1; i >= 0; --i) {
         if (i >= _root->numChildren()) continue;
         auto child = _root->childAt(i);
@@ -273,6 +275,13 @@ bool Game::isUnlock(const std::string& levelTag) {
     if (getLevelIndex(levelTag) == 0) return true;
     const auto* v = read("level_" + levelTag);
     return v && v->is_boolean() && v->get<bool>();
+}
+
+bool Game::isCleared(const std::string& levelTag) {
+    int i = getLevelIndex(levelTag);
+    if (i < 0) return false;
+    if (auto next = getLevelNameFormIndex(i + 1)) return isUnlock(*next);
+    return readBoolean("isAllPass");
 }
 
 void Game::unlock(const std::string& levelTag) { save("level_" + levelTag, true); }

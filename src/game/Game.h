@@ -65,6 +65,9 @@ public:
     static void pushClass() { pushClass(classOf<T>()); }
     static void pushObject(std::shared_ptr<engine::DisplayObject> display);
     static void removeAll();
+    // How many times the screens have been cleared for a new screen or level
+    // (removeAll): input that belongs to a screen can tell that it changed.
+    static long long screenChanges() { return _screenChanges; }
 
     // --- levels ---
     static void startGame(const std::string& levelCalss, bool isReset = false);
@@ -90,6 +93,9 @@ public:
     static int getTips();
     static void addTips(int i);
     static bool isUnlock(const std::string& levelTag);
+    // A catalogued level is cleared once the level after it is unlocked (a
+    // win or a skip); the last one once the all-cleared screen has been seen.
+    static bool isCleared(const std::string& levelTag);
     static void unlock(const std::string& levelTag);
 
     // --- store ---
@@ -149,6 +155,7 @@ private:
     static LevelRef* _currentLevel;
     static std::string _currentBGSoundName;
     static std::string _lastScreen;
+    static long long _screenChanges;
     static engine::Container* _nativeStage;
 };
 

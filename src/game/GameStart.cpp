@@ -1,5 +1,6 @@
 #include "game/GameStart.h"
 
+#include <cmath>
 #include <exception>
 
 #include "engine/display/Quad.h"
@@ -13,6 +14,9 @@ namespace mipo {
 
 namespace {
 constexpr std::uint32_t BACKGROUND = 0xfff3dc;
+constexpr double SUN_SWAY = 0.08;   // radians either way
+constexpr double CLOUD_DRIFT = 18;  // units either way
+constexpr long long MOVE_EVERY = 5;  // frames: 12 steps a second
 }
 
 void GameStart::onInit() {
@@ -55,6 +59,26 @@ void GameStart::build() {
                              MipoSDKConfig::offers("feedback"));
 
     view::onButtons(_home.get(), [this](const std::string& n) { onButtonPressed(n); }, this);
+    liven();
+}
+
+// The sun sways and two clouds drift, each on a slow sine loop of its own.
+// The pieces are small and move on every fifth frame only (about a pixel a
+// step at most), so four frames in five draw nothing and the fifth little.
+void GameStart::liven() {
+    struct Piece { const char* name; const char* prop; double amplitude, period; };
+    static constexpr Piece pieces[] = {
+        {"sun", "rotation", SUN_SWAY, 5}, {"cloud1", "x", CLOUD_DRIFT, 14}, {"cloud2", "x", -CLOUD_DRIFT, 18}};
+    for (const auto& p : pieces)
+        if (auto obj = view::part(_home.get(), p.name))
+            _movers.push_back({obj, p.prop, obj->property(p.prop).value_or(0), p.amplitude, p.period});
+    if (_movers.empty()) return;
+    addEventListener(engine::EventType::FRAME_TICK, [this](engine::Event&) {
+        if (_frames++ % MOVE_EVERY != 0) return;
+        double t = static_cast<double>(_frames) / 60;
+        for (const auto& m : _movers)
+            m.obj->setProperty(m.prop, m.rest + m.amplitude * std::sin(2 * M_PI * t / m.period));
+    });
 }
 
 void GameStart::onButtonPressed(const std::string& name) {

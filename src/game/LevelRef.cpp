@@ -8,6 +8,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/DataFolders.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
@@ -98,8 +99,10 @@ void LevelRef::onStageAdded() {
 // The shared loader runs one queue at a time; a level that arrives while it
 // is busy waits for it instead of never building.
 void LevelRef::startLoading() {
-    if (Game::assets().loadQueue([this](double r) { onProgress(r); }, engine::LifeBinding(this))) return;
-    log(_levetTag, "加载器忙，稍后重试");
+    // In a browser the level's data may still be on its way.
+    bool ready = engine::dataFolderReady(_levetTag);
+    if (ready && Game::assets().loadQueue([this](double r) { onProgress(r); }, engine::LifeBinding(this))) return;
+    if (ready) log(_levetTag, "加载器忙，稍后重试");
     clock().delayCall([this] { startLoading(); }, engine::Engine::FRAME_TIME, 1, engine::LifeBinding(this));
 }
 

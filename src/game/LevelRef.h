@@ -20,6 +20,7 @@ class xml_node;
 namespace engine {
 class SoundChannel;
 class Texture;
+class TextField;
 }
 
 namespace mipo {
@@ -99,10 +100,15 @@ public:
     engine::MovieClipPtr createCommonMovieClip(const std::string& mcName = "boom");
     engine::MovieClipPtr createDialog(const std::string& dialogColor = "blue", const std::string& txt = "",
                                       double size = 22, bool isRotate = false, double dialogScale = 1);
+    // Sets a speech bubble's text at `size` or a readable minimum, whichever
+    // is larger, and smaller only as far as the text needs to fit its box.
+    static void fitBubbleText(engine::TextField& word, double size);
     // A speech bubble (createDialog) added to `where` at (x, y); null without the art.
     engine::MovieClipPtr sayAt(engine::Container* where, const std::string& dialogColor, const std::string& txt,
                                double x, double y, double size = 22, bool isRotate = false);
     struct HitManDie {
+        // The hero's picture starts this far above (x, y).
+        static constexpr double RISE = 220;
         engine::Container* target = nullptr;
         double x = 0, y = 0;
         bool isShowPalm = false;

@@ -77,6 +77,25 @@ engine::MovieClipPtr LevelRef::createCommonMovieClip(const std::string& mcName) 
     return createMovieClip("mc_" + n);
 }
 
+namespace {
+// Speech bubble text, in stage units: a bubble's text is set at the size its
+// level asks for but never below BUBBLE_TEXT_MIN (about 18 pixels on a 720p
+// screen), then made smaller, as far as BUBBLE_TEXT_FLOOR, only while it
+// does not fit its bubble.
+constexpr double BUBBLE_TEXT_MIN = 20;
+constexpr double BUBBLE_TEXT_FLOOR = 15;
+}  // namespace
+
+void LevelRef::fitBubbleText(engine::TextField& word, double size) {
+    double s = std::max(size, BUBBLE_TEXT_MIN);
+    word.setFontSize(s);
+    while (s > BUBBLE_TEXT_FLOOR && word.textHeight() > word.boxHeight()) {
+        s = std::max(BUBBLE_TEXT_FLOOR, s - 1);
+        word.setFontSize(s);
+    }
+    if (word.textHeight() > word.boxHeight()) log("对话气泡放不下", word.text());
+}
+
 engine::MovieClipPtr LevelRef::createDialog(const std::string& dialogColor, const std::string& txt, double size,
                                             bool isRotate, double dialogScale) {
     auto mc = createMovieClip("mc_Dialog");
@@ -84,7 +103,8 @@ engine::MovieClipPtr LevelRef::createDialog(const std::string& dialogColor, cons
     mc->gotoAndStop(dialogColor);
     if (auto word = findAs<engine::TextField>(mc.get(), "word")) {
         word->setText(txt);
-        word->setFontSize(size * 0.7);
+        word->setBalanced(true);
+        fitBubbleText(*word, size);
     }
     if (auto box = findByName(mc.get(), dialogColor + "_box")) {
         if (isRotate) box->setScaleX(-1);
@@ -100,13 +120,13 @@ std::shared_ptr<engine::Image> LevelRef::hitManDie(const HitManDie& a) {
     auto man = createCommonImg("manDie");
     if (!man) return nullptr;
     man->setScale(0.6);
-    man->setPosition(a.x, a.y - 220);
+    man->setPosition(a.x, a.y - HitManDie::RISE);
     if (a.target) a.target->addChild(man);
     std::weak_ptr<engine::Image> weakMan = man;
     auto downCallback = a.downCallback;
     auto failCallback = a.failCallback;
     double downLength = a.downLength;
-    animate(man, 0.3, {{"scaleX", 1}, {"scaleY", 1}, {"x", a.x + a.moveX}, {"y", a.y - 220 + a.moveY}})
+    animate(man, 0.3, {{"scaleX", 1}, {"scaleY", 1}, {"x", a.x + a.moveX}, {"y", a.y - HitManDie::RISE + a.moveY}})
         ->setOnComplete([this, weakMan, downCallback, failCallback, downLength] {
             if (downCallback) downCallback();
             auto m = weakMan.lock();

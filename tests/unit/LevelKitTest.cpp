@@ -8,6 +8,8 @@
 #include "automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/display/Quad.h"
+#include "engine/text/TextField.h"
+#include "game/Find.h"
 #include "game/level/Include.h"
 #include "support/WidgetLevel.h"
 
@@ -160,6 +162,30 @@ TEST_F(LevelKit, DropDragGrowsWhileHeldAndSoundsOnRelease) {
         if (c.take) EXPECT_EQ(box->x(), 340);
         else EXPECT_EQ(box->x(), 300);
         level->removeChild(box.get(), true);
+    }
+}
+
+// A speech bubble's text is set at the size its level asks for, never below
+// the readable minimum, shrinks only when it would overflow its bubble, and
+// keeps its wording (play scripts read it back).
+TEST_F(LevelKit, SpeechBubbleTextIsReadableAndFitsItsBubble) {
+    struct Case { const char* text; double size, least, most; } cases[] = {
+        {"请问学校怎么走？", 22, 22, 22},
+        {"讨厌啦～人家会害羞的！", 30, 30, 30},
+        {"全拍的是脚，白摆姿势了！", 18, 20, 20},  // raised to the readable minimum
+        {"生存游戏开始！按亮灯的顺序点车厢，点错就炸！", 22, 22, 22},
+        {"从前有座山，山上有座庙，庙里有个老和尚在给小和尚讲故事，讲的是什么呢？", 22, 15, 21},
+    };
+    for (auto c : cases) {
+        auto d = level->createDialog("blue", c.text, c.size);
+        ASSERT_NE(d, nullptr);
+        auto word = findAs<engine::TextField>(d.get(), "word");
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->text(), c.text);
+        EXPECT_GE(word->fontSize(), c.least) << c.text;
+        EXPECT_LE(word->fontSize(), c.most) << c.text;
+        EXPECT_GT(word->textHeight(), 0) << c.text;
+        EXPECT_LE(word->textHeight(), word->boxHeight()) << c.text;
     }
 }
 

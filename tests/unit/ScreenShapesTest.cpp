@@ -59,3 +59,48 @@ TEST_F(ScreenShapes, BackdropsCoverTheStageAtEveryShape) {
         }
     }
 }
+
+// The parts set at the stage's edges lie wholly on it (the select screen's
+// ribbon and arrows), and the intro's back button lies on its panel, clear
+// of the start button and the icon, at every shape.
+TEST_F(ScreenShapes, EdgePartsStayOnTheStageAndTheIntroBackOnItsPanel) {
+    struct Size { int w, h; } sizes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {3840, 1080}};
+    auto inside = [](const engine::Rect& r, const engine::Rect& box) {
+        return r.x >= box.x && r.y >= box.y && r.x + r.width <= box.x + box.width && r.y + r.height <= box.y + box.height;
+    };
+    for (auto sz : sizes) {
+        app::Options o;
+        o.width = sz.w;
+        o.height = sz.h;
+        boot(o);
+        bootToTitle();
+        auto& stage = Game::stage();
+        engine::Rect all{0, 0, stage.stageWidth(), stage.stageHeight()};
+        std::string at = std::to_string(sz.w) + "x" + std::to_string(sz.h);
+
+        Game::startClass(screenByName("GameSelect"));
+        ASSERT_TRUE(until("screen GameSelect", 5));
+        frames(60);
+        for (const char* name : {"title", "left", "right"}) {
+            auto p = findByName(Game::root(), name);
+            ASSERT_NE(p, nullptr) << name;
+            EXPECT_TRUE(inside(p->boundsIn(&stage), all)) << name << " at " << at;
+        }
+
+        Game::startClass(screenByName("GameReady"), Data{std::string("GameSceneFallInLove")});
+        ASSERT_TRUE(until("screen GameReady", 5));
+        frames(60);
+        auto back = findByName(Game::root(), "back");
+        auto start = findByName(Game::root(), "start");
+        auto icon = findByName(Game::root(), "icon");
+        ASSERT_TRUE(back && start && icon);
+        auto* panel = back->parent();
+        engine::Rect b = back->boundsIn(panel);
+        engine::Rect frame = panel->childAt(0)->boundsIn(panel);  // the panel's card, under the ribbon
+        engine::Rect onPanel{frame.x + 30, frame.y + 30, frame.width - 60, frame.height - 60};  // within its stitches
+        EXPECT_TRUE(inside(b, onPanel)) << at;
+        EXPECT_FALSE(b.intersects(start->boundsIn(panel))) << at;
+        EXPECT_FALSE(b.intersects(icon->boundsIn(panel))) << at;
+        EXPECT_TRUE(inside(panel->boundsIn(&stage), all)) << at;
+    }
+}

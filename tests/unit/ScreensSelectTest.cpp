@@ -5,6 +5,7 @@
 
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/Engine.h"
+#include "game/Find.h"
 #include "game/view/GameSelect.h"
 #include "native/NativeParts.h"
 #include "support/GameFixture.h"
@@ -161,4 +162,32 @@ TEST(ScreensSelectIcons, OnlyWebAddressesAndPlainDataPathsAreLoaded) {
                           Case{"icon/../../x.png", false}, Case{"icon\\..\\x.png", false}, Case{"C:\\x.png", false},
                           Case{"ftp://host/x.png", false}})
         EXPECT_EQ(GameSelect::acceptableIconAddress(c.address), c.ok) << c.address;
+}
+
+// A level shows the star once the store says it is cleared: the next level
+// unlocked, or, for the last level, the all-cleared screen seen.
+TEST_F(ScreensSelect, ClearedLevelsWearTheirStar) {
+    auto badge = [](const std::string& cell) {
+        auto c = Game::root() ? findByName(Game::root(), cell) : nullptr;
+        auto b = c ? findByName(c.get(), "cleared") : nullptr;
+        return b && b->visible();
+    };
+    auto* s = openSelect();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(badge("GameSceneFallInLove"));  // a fresh store: nothing cleared
+
+    Game::unlock("GameSceneTheGirl");  // level 1 won
+    ASSERT_NE(openSelect(), nullptr);
+    EXPECT_TRUE(badge("GameSceneFallInLove"));
+    EXPECT_FALSE(badge("GameSceneTheGirl"));
+
+    int n = Game::getLevelCount();
+    for (int i = 1; i < n; ++i) Game::unlock(Game::getLevelNameFormIndex(i).value());
+    std::string last = Game::getLevelNameFormIndex(n - 1).value();
+    ASSERT_NE(openSelect(), nullptr);
+    EXPECT_TRUE(badge(Game::getLevelNameFormIndex(n - 2).value()));
+    EXPECT_FALSE(badge(last));  // won or not, the store cannot tell until the all-cleared screen
+    Game::save("isAllPass", true);
+    ASSERT_NE(openSelect(), nullptr);
+    EXPECT_TRUE(badge(last));
 }

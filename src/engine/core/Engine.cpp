@@ -91,6 +91,7 @@ Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
     _assets->attach(_renderer, _mixer.get());
     _stage = std::make_shared<Stage>(designWidthFor(_cfg.deviceWidth, _cfg.deviceHeight), DESIGN_HEIGHT);
     _native = std::make_shared<Sprite>();
+    _overlay = std::make_shared<Sprite>();
     _touches = std::make_unique<TouchProcessor>(_stage.get());
 }
 
@@ -102,6 +103,8 @@ Engine::~Engine() {
     }
     if (_native) _native->removeChildren(true);
     _native.reset();
+    if (_overlay) _overlay->removeChildren(true);
+    _overlay.reset();
     mainAnimator().clear();
     _touches.reset();
     _stage.reset();
@@ -242,6 +245,7 @@ bool Engine::render(bool force) {
         double ns = std::min(static_cast<double>(w) / _cfg.deviceWidth, static_cast<double>(h) / _cfg.deviceHeight);
         Matrix native{ns, 0, 0, ns, (w - _cfg.deviceWidth * ns) / 2, (h - _cfg.deviceHeight * ns) / 2};
         _native->render(ctx, native, 1.0);
+        _overlay->render(ctx, root, 1.0);
         std::vector<RenderContext::Quad> quads = ctx.takeQuads();
         bool drawn = false;
         if (partialAllowed) {

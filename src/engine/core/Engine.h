@@ -65,6 +65,9 @@ public:
     // The device's own layer over the framework's output, in device pixels
     // (the boot picture lives here).
     Container& nativeStage() { return *_native; }
+    // Drawn above everything, in stage units, and never hit by touches
+    // (markers of the input itself, such as pinned fingers).
+    Container& overlay() { return *_overlay; }
     std::shared_ptr<Stage> stagePtr() { return _stage; }
     Animator& animator();
     AssetManager& assets() { return *_assets; }
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<AssetManager> _assets;
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<Container> _native;
+    std::shared_ptr<Container> _overlay;
     std::unique_ptr<TouchProcessor> _touches;
     // What the screen shows (the last frame's quads), for partial redraws.
     std::vector<RenderContext::Quad> _shown;

@@ -2,10 +2,13 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/RenderContext.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/LineBreak.h"
 
 namespace engine {
 
@@ -60,6 +63,54 @@ void TextField::setColor(std::uint32_t c) {
     invalidate();
 }
 
+void TextField::setBalanced(bool b) {
+    if (b == _fmt.balanced) return;
+    _fmt.balanced = b;
+    invalidate();
+}
+
+SDL_Surface* TextField::renderText(TTF_Font* font, double fontPx, double boxW, double boxH, SDL_Color color) const {
+    std::string shown = visiblePrefix(_text, boxW, boxH, fontPx, TTF_FontLineSkip(font));
+    int wrap = std::max(1, static_cast<int>(boxW));
+    int align = _fmt.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                : _fmt.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_CENTER;
+    if (!_fmt.balanced) {
+        TTF_SetFontWrappedAlign(font, align);
+        return TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), color, static_cast<Uint32>(wrap));
+    }
+    // Lines laid out here are drawn one by one: the library's own wrapping
+    // would break them again where it measures differently.
+    std::string laid = balanceLines(shown, wrap, [font](const std::string& t) {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(font, t.c_str(), &w, &h) == 0 ? static_cast<double>(w) : 0.0;
+    });
+    std::vector<SDL_Surface*> lines;
+    int width = 1, skip = TTF_FontLineSkip(font);
+    for (std::size_t from = 0; from <= laid.size();) {
+        std::size_t nl = std::min(laid.find('\n', from), laid.size());
+        std::string line = laid.substr(from, nl - from);
+        SDL_Surface* ls = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), color);
+        if (ls) width = std::max(width, ls->w);
+        lines.push_back(ls);
+        from = nl + 1;
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, skip * static_cast<int>(lines.size())), 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SDL_Surface* ls = lines[i];
+        if (!ls) continue;
+        if (out) {
+            int x = align == TTF_WRAPPED_ALIGN_LEFT ? 0 : align == TTF_WRAPPED_ALIGN_RIGHT ? width - ls->w : (width - ls->w) / 2;
+            SDL_Rect at{x, static_cast<int>(i) * skip, ls->w, ls->h};
+            SDL_SetSurfaceBlendMode(ls, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(ls, nullptr, out, &at);
+        }
+        SDL_FreeSurface(ls);
+    }
+    return out;
+}
+
 void TextField::setBox(double w, double h) {
     _w = w;
     _h = h;
@@ -81,6 +132,17 @@ double TextField::textWidth() const {
     return w;
 }
 
+double TextField::textHeight() const {
+    if (_text.empty() || _w <= 0) return 0;
+    TTF_Font* f = FontLibrary::instance().font(static_cast<int>(std::lround(_fmt.size)), _fmt.bold);
+    if (!f) return 0;
+    SDL_Surface* s = renderText(f, _fmt.size, _w, _h * 2, SDL_Color{0, 0, 0, 255});
+    if (!s) return 0;
+    double h = s->h;
+    SDL_FreeSurface(s);
+    return h;
+}
+
 void TextField::dispose() {
     _cache.reset();
     DisplayObject::dispose();
@@ -96,14 +158,9 @@ void TextField::render(RenderContext& ctx, const Matrix& m, double alpha) {
         _cacheScale = scale;
         TTF_Font* font = FontLibrary::instance().font(static_cast<int>(std::lround(_fmt.size * scale)), _fmt.bold);
         if (!font) return;
-        TTF_SetFontWrappedAlign(font, _fmt.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                      : _fmt.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                     : TTF_WRAPPED_ALIGN_CENTER);
         SDL_Color c{static_cast<Uint8>(_fmt.color >> 16), static_cast<Uint8>(_fmt.color >> 8),
                     static_cast<Uint8>(_fmt.color), 255};
-        int wrap = std::max(1, static_cast<int>(_w * scale));
-        std::string shown = visiblePrefix(_text, _w * scale, _h * scale, _fmt.size * scale, TTF_FontLineSkip(font));
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), c, static_cast<Uint32>(wrap));
+        SDL_Surface* s = renderText(font, _fmt.size * scale, _w * scale, _h * scale, c);
         if (!s) return;
         _cache = TextureSource::fromSurface(ctx.renderer(), s);
         _cacheW = s->w;

@@ -5,6 +5,10 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/render/Texture.h"
 
+typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
+struct SDL_Color;
+
 namespace engine {
 
 enum class HAlign { Left, Center, Right };
@@ -17,6 +21,9 @@ struct TextFormat {
     bool bold = false;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
+    // Wrapped lines of even length, without closing punctuation at a line's
+    // start (balanceLines); otherwise each line takes as much as fits.
+    bool balanced = false;
 };
 
 // Text in a box, wrapped to the box width. Rendered to a texture when drawn,
@@ -38,6 +45,10 @@ public:
     double boxHeight() const { return _h; }
     // The width of the text on one line, in design units (0 without a font).
     double textWidth() const;
+    // The height of the text wrapped to the box's width, in design units
+    // (0 without a font or text).
+    double textHeight() const;
+    void setBalanced(bool b);
 
     // The start of `text` that can show in a box of boxW x boxH pixels with
     // this font: wrapping only that keeps the cost bounded by the box.
@@ -52,6 +63,9 @@ protected:
 
 private:
     void invalidate();
+    // The part of the text a box of boxW x boxH pixels can show, wrapped as
+    // the format asks, drawn with `font` (its size is fontPx). Null on failure.
+    SDL_Surface* renderText(TTF_Font* font, double fontPx, double boxW, double boxH, SDL_Color color) const;
     std::string _text;
     TextFormat _fmt;
     double _w, _h;

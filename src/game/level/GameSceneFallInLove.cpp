@@ -1,9 +1,16 @@
 #include "game/level/GameSceneFallInLove.h"
 
+#include "engine/display/Stage.h"
+#include "game/Game.h"
+
 namespace mipo {
 
 namespace {
 const char* TAG = "GameSceneFallInLove";
+// The knocked-away hero's picture at full size, and how far above the
+// stage's bottom edge it comes to rest.
+constexpr double FLYING_HERO_SIZE = 400;
+constexpr double LANDING_MARGIN = 10;
 }  // namespace
 
 GameSceneFallInLove::GameSceneFallInLove()
@@ -166,7 +173,8 @@ void GameSceneFallInLove::punched() {
         });
 }
 
-// The hero flies off from where his feet were and lands further down the street.
+// The hero flies up from where his feet were and comes down on the pavement,
+// his whole picture on the stage (a fall of 200 took him off its bottom edge).
 void GameSceneFallInLove::knockAway() {
     man->setVisible(false);
     HitManDie fly;
@@ -175,10 +183,12 @@ void GameSceneFallInLove::knockAway() {
     fly.x = man->x();
     fly.y = b.y + b.height;
     fly.moveX = -40;
-    fly.moveY = 200;
     fly.downLength = 70;
+    double stageBottom = spr_game->globalToLocal({0, Game::stage().stageHeight()}).y;
+    double landingTop = stageBottom - FLYING_HERO_SIZE - LANDING_MARGIN;
+    fly.moveY = landingTop - fly.downLength - (fly.y - HitManDie::RISE);
     fly.failCallback = [this] { route().wait(1.5).lose("这大块头眼神真不好！"); };
-    hitManDie(fly);
+    if (auto hero = hitManDie(fly)) hero->setName("flyingMan");
 }
 
 engine::MovieClipPtr GameSceneFallInLove::say(const std::string& color, const std::string& text, bool mirrored,

@@ -43,8 +43,6 @@ void GameReady::onInit() {
     pic->alignPivotCenter();
     pic->setPosition(stage.stageWidth() / 2, stage.stageHeight() / 2);
     addChild(pic);
-    if (auto back = findByName(pic.get(), "back"))
-        back->setX(10 + back->width() + (pic->x() - stage.stageWidth() / 2));
     int index = Game::getLevelIndex(_className);
     if (auto t = findAs<engine::TextField>(pic.get(), "levelName"))
         t->setText(std::to_string(index + 1) + "、" + Game::getLevelName(_className).value_or(""));

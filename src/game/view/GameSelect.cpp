@@ -25,7 +25,7 @@ namespace {
 constexpr double DOT_GAP = 15;
 constexpr double DOTS_FROM_BOTTOM = 161;
 constexpr double DOTS_FROM_BOTTOM_WALL = 230;
-constexpr double ARROW_INSET = 32;
+constexpr double ARROW_MARGIN = 10;
 
 int truncInt(double v) { return static_cast<int>(std::trunc(v)); }
 
@@ -171,12 +171,14 @@ void GameSelect::createLevel() {
             log("icon error", i + 1);
         }
 
-        if (!Game::isUnlock(className)) {
+        bool unlocked = Game::isUnlock(className);
+        if (!unlocked) {
             if (auto bg = cell->childByName("bg")) setZIndex(bg.get(), 1 << 20);
             if (auto lock = cell->childByName("lock")) setZIndex(lock.get(), 1 << 20);
         } else if (auto lock = cell->childByName("lock")) {
             lock->setVisible(false);
         }
+        if (auto badge = cell->childByName("cleared")) badge->setVisible(unlocked && Game::isCleared(className));
     }
     centreDots(sh - DOTS_FROM_BOTTOM);
     _lastPage = levelPageCount() - 1;
@@ -193,8 +195,11 @@ void GameSelect::createLevel() {
         a->setPosition(x, sh / 2);
         return a;
     };
-    _left = arrow("left", ARROW_INSET, false);
-    _right = arrow("right", sw - ARROW_INSET, true);
+    _left = arrow("left", 0, false);
+    _right = arrow("right", 0, true);
+    // Wholly on the stage, 10 units from its edges.
+    if (_left) _left->setX(ARROW_MARGIN + _left->width() / 2);
+    if (_right) _right->setX(sw - ARROW_MARGIN - _right->width() / 2);
 
     std::string last = Game::read("currentLevelClass") ? Game::readString("currentLevelClass") : "";
     int q = last.empty() ? -1 : Game::getLevelIndex(last);

@@ -1,0 +1,7 @@
+#include "engine/platform/DataFolders.h"
+
+namespace engine {
+
+bool dataFolderReady(const std::string&) { return true; }
+
+}  // namespace engine
