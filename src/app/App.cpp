@@ -112,6 +112,7 @@ bool App::boot() {
     cfg.fullscreen = _opts.fullscreen;
     cfg.oneFilePerFrame = _opts.record.has_value();
     cfg.dataRoot = _dataDir;
+    cfg.preload = MipoGame::bootFiles();
     _engine = std::make_unique<engine::Engine>(cfg);
 
     _engine->mixer().setPlayListener([this](const std::string& name) {
@@ -168,6 +169,7 @@ void App::frame(bool draw) {
     if (_input) _quit = !_input->pump() || _quit;
     MipoSDK::deliverStatus();
     _engine->step();
+    Game::pollStore();
     ++_frames;
     if (_input) {
         _input->afterStep();
@@ -197,6 +199,7 @@ int App::runWindowed() {
             if (!_input->pump()) _quit = true;
             MipoSDK::deliverStatus();
             _engine->step();
+            Game::pollStore();
             ++_frames;
             _input->afterStep();
         }

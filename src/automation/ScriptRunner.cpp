@@ -244,6 +244,7 @@ bool ScriptRunner::execute(const Command& c) {
     if (_invariants && mipo::Game::store() &&
         (c.type == CommandType::Reboot || ++_commandsRun % STORE_CHECK_PERIOD == 0)) {
         ++_storeChecks;
+        mipo::Game::waitForStore();  // the file as the last save left it
         _broken = Invariants::storeReadable(mipo::Game::store()->file());
         if (!_broken.empty()) return fail(c, "invariant broken: " + _broken);
     }

@@ -45,6 +45,8 @@ double nowMs() {
 // ---------------------------------------------------------------- start-up
 
 void Game::openStore(const std::filesystem::path& folder) {
+    // The old store first: it holds the folder's lock, which the new one needs to write.
+    _store.reset();
     _store = std::make_unique<engine::KeyValueStore>(folder, CONFIG::SAVE_ID, [](const std::string& l) { log(l); });
 }
 
@@ -289,7 +291,7 @@ void Game::unlock(const std::string& levelTag) { save("level_" + levelTag, true)
 void Game::save(const std::string& key, engine::StoreValue data) {
     if (!_store) return;
     _store->set(key, std::move(data));
-    _store->flush();
+    _store->writeInBackground();
 }
 
 void Game::setUnsaved(const std::string& key, engine::StoreValue data) {
@@ -298,6 +300,14 @@ void Game::setUnsaved(const std::string& key, engine::StoreValue data) {
 
 void Game::flushStore() {
     if (_store) _store->flush();
+}
+
+void Game::waitForStore() {
+    if (_store) _store->waitForWrites();
+}
+
+void Game::pollStore() {
+    if (_store) _store->deliverLog();
 }
 
 const engine::StoreValue* Game::read(const std::string& key) { return _store ? _store->get(key) : nullptr; }

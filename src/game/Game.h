@@ -33,7 +33,7 @@ class ToolsRef;
 class Game {
 public:
     // --- start-up and shutdown (the application calls these) ---
-    // Opens the store <folder>/<SAVE_ID>.json.
+    // Opens the store <folder>/<SAVE_ID>.json, closing the one open before.
     static void openStore(const std::filesystem::path& folder);
     static void init(engine::Container* nativeStage);
     // The application's private storage folder (the store's folder).
@@ -99,6 +99,8 @@ public:
     static void unlock(const std::string& levelTag);
 
     // --- store ---
+    // Changes a key and writes the store out in the background (the frame does
+    // not wait for the disk; waitForStore() does).
     static void save(const std::string& key, engine::StoreValue data);
     static const engine::StoreValue* read(const std::string& key);
     static int readInt(const std::string& key);
@@ -107,8 +109,12 @@ public:
     static std::string readString(const std::string& key);
     // Changes a key without writing out.
     static void setUnsaved(const std::string& key, engine::StoreValue data);
-    // Writes the store out (on exit).
+    // Writes the store out now, after any background write (on exit).
     static void flushStore();
+    // Waits until every save is on disk (before something reads the file).
+    static void waitForStore();
+    // Once a frame: passes the background writer's log lines on.
+    static void pollStore();
     static engine::KeyValueStore* store() { return _store.get(); }
 
     // --- sound ---

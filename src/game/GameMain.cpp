@@ -15,14 +15,26 @@
 
 namespace mipo {
 
+// The atlas stands for CommonMenu.atf, which loads as the PNG beside it.
+std::vector<std::string> GameMain::titleMedia() {
+    return {"CommonMenu/CommonMenu.png", "BGSound/Game.mp3", "UISound/click.mp3"};
+}
+
 void GameMain::onInit() {
     auto self = std::static_pointer_cast<GameMain>(shared_from_this());
     Game::setRoot(self);
     auto& assets = Game::assets();
     assets.setVerbose(true);
 
+    // The boot loads what the title shows and plays; the rest follows in the background.
     assets.enqueueBundle("CommonMenu",
                          {"CommonMenu/CommonMenu.xml", "CommonMenu/CommonMenu.bytes", "CommonMenu/CommonMenu.atf"});
+    for (const char* f : {"level.xml", "BGSound/Game.mp3", "UISound/click.mp3"}) assets.enqueue(f);
+    assets.loadQueue([this](double r) { onProgress(r); }, engine::LifeBinding(this));
+
+    MipoSDKConfig::onInit();
+
+    // After the boot's run: the shop, the levels' shared art, the level icons, the other sounds.
     assets.enqueueBundle("CommonShop",
                          {"CommonShop/CommonShop.xml", "CommonShop/CommonShop.bytes", "CommonShop/CommonShop.atf"});
     std::vector<std::string> common;
@@ -33,15 +45,10 @@ void GameMain::onInit() {
                           "LevelCommonMenu/LevelCommonMenu.bytes"})
         common.push_back(f);
     assets.enqueueBundle("LevelCommonMenu", common);
-
-    for (const char* f : {"level.xml", "BGSound/Game.mp3", "BGSound/About.mp3", "UISound/click.mp3", "UISound/win.mp3",
-                          "UISound/over.mp3", "UISound/drop.mp3"})
+    for (const char* f : {"BGSound/About.mp3", "UISound/win.mp3", "UISound/over.mp3", "UISound/drop.mp3"})
         assets.enqueue(f);
     for (int n = 1; n <= 24; ++n) assets.enqueue("icon/" + std::to_string(n) + ".png");
-
-    assets.loadQueue([this](double r) { onProgress(r); }, engine::LifeBinding(this));
-
-    MipoSDKConfig::onInit();
+    assets.loadInBackground();
 
     addEventListener(engine::EventType::BUTTON_PRESSED, [](engine::Event&) {
         if (auto click = Game::assets().sound("click")) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "game/ToolsRef.h"
 
 namespace mipo {
@@ -10,6 +13,8 @@ class GameMain : public ToolsRef {
 public:
     static constexpr int BACK_KEY = 16777238;
     void onInit() override;
+    // The pictures and sounds of the boot's queue: what the title shows and plays.
+    static std::vector<std::string> titleMedia();
 
 private:
     void onProgress(double ratio);

@@ -21,6 +21,23 @@ namespace {
 constexpr const char* LOADING_PICTURE = "loading.png";
 }
 
+std::vector<std::string> MipoGame::bootFiles() {
+    std::vector<std::string> files{LOADING_PICTURE};
+    for (const auto& f : GameMain::titleMedia()) files.push_back(f);
+    return files;
+}
+
+std::shared_ptr<engine::Image> MipoGame::loadingPicture(engine::Engine& engine) {
+    auto picture = engine.assets().loadPictureNow(LOADING_PICTURE);
+    if (!picture || picture->height() <= 0) return nullptr;
+    int W = engine.config().deviceWidth, H = engine.config().deviceHeight;
+    auto img = std::make_shared<engine::Image>(picture);
+    double s = H / picture->height();
+    img->setScale(s);
+    img->setPosition(-(picture->width() * s - W) / 2, 0);
+    return img;
+}
+
 std::shared_ptr<MipoGame> MipoGame::start(engine::Engine& engine) {
     context = &engine;
     auto entry = std::make_shared<MipoGame>();
@@ -37,21 +54,14 @@ void MipoGame::setUp() {
     context->setFrameRate(60);
     context->stage().setColor(0xffffff);
 
-    int W = context->config().deviceWidth, H = context->config().deviceHeight;
     MipoSDKConfig::onInit();
 
     // The root screen; its onInit runs the boot queue.
     context->stage().addChild(std::make_shared<GameMain>());
 
-    auto picture = context->assets().loadPictureNow(LOADING_PICTURE);
-    if (picture && picture->height() > 0) {
-        auto img = std::make_shared<engine::Image>(picture);
-        double s = H / picture->height();
-        img->setScale(s);
-        img->setPosition(-(picture->width() * s - W) / 2, 0);
-        addChild(img);
-    }
-    _restore = std::make_unique<RestoreTextureUtils>(*context, picture);
+    _loading = loadingPicture(*context);
+    if (_loading) addChild(_loading);
+    _restore = std::make_unique<RestoreTextureUtils>(*context);
 
     context->stage().addEventListener(engine::EventType::ACTIVATE, [this](engine::Event&) { activate(); },
                                       weak_from_this());
@@ -73,9 +83,14 @@ void MipoGame::deactivate() {
 
 void MipoGame::removeLoadingPicture() {
     if (!selftStage || selftStage->numChildren() == 0) return;
-    // The entry object stays alive (it still handles background and foreground).
+    // The entry object stays alive (it still handles background and foreground);
+    // the picture goes, and its texture with it.
     auto first = selftStage->childAt(0);
     first->setVisible(false);
+    if (auto* entry = dynamic_cast<MipoGame*>(first.get()); entry && entry->_loading) {
+        entry->removeChild(entry->_loading.get());
+        entry->_loading.reset();
+    }
 }
 
 void MipoGame::moreGame() {

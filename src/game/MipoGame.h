@@ -1,11 +1,14 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/display/Container.h"
 
 namespace engine {
 class Engine;
+class Image;
 }
 
 namespace mipo {
@@ -32,8 +35,14 @@ public:
 
     static void moreGame();
     static void setHold(std::shared_ptr<ServiceHold> hold) { serviceHold = std::move(hold); }
-    // Takes the entry object (with the loading picture) off the native stage.
+    // Hides the entry object and lets the loading picture go (the title is up).
     static void removeLoadingPicture();
+    // The loading picture, read from its file and placed to fill the device's
+    // height; null when it cannot be read.
+    static std::shared_ptr<engine::Image> loadingPicture(engine::Engine& engine);
+    // The files the boot shows and plays first (the loading picture and the
+    // title's), for the engine to decode while it makes the window.
+    static std::vector<std::string> bootFiles();
 
     void activate();
     void deactivate();
@@ -41,6 +50,7 @@ public:
 private:
     void setUp();
     std::unique_ptr<RestoreTextureUtils> _restore;
+    std::shared_ptr<engine::Image> _loading;
 };
 
 }  // namespace mipo

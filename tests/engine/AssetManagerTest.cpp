@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "EngineFixture.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
@@ -95,4 +98,124 @@ TEST_F(Loader, UnreadableFilesFailOneByOne) {
     EXPECT_TRUE(logged("pipe.xml") && logged("not a regular file"));
     EXPECT_TRUE(logged("huge.png") && logged("larger than 8192 on a side"));
     EXPECT_NE(a.xml("table"), nullptr);
+}
+
+// A background run loads a file a frame once no queue run is busy; a lookup of
+// a name it has not reached yet loads the rest at once instead of missing.
+TEST_F(Loader, BackgroundRunYieldsToQueueRunsAndLoadsWhatIsAskedForAtOnce) {
+    for (const char* n : {"one", "two", "three", "four"}) std::ofstream(dir / (std::string(n) + ".xml")) << "<" << n << "/>";
+    auto& a = eng->assets();
+    a.enqueue("one.xml");
+    a.enqueue("two.xml");
+    a.enqueue("three.xml");
+    a.loadInBackground();
+    EXPECT_TRUE(a.backgroundPending());
+    a.enqueue("sub/table.xml");
+    bool done = false;
+    ASSERT_TRUE(a.loadQueue([&](double r) { done = r >= 1; }));
+    eng->step();
+    // The queue run went first; the background has not started.
+    EXPECT_TRUE(done);
+    eng->step();
+    eng->step();
+    EXPECT_TRUE(a.backgroundPending());
+    // two.xml is loaded, three.xml not yet: asking for it loads it now.
+    EXPECT_NE(a.xml("three"), nullptr);
+    EXPECT_FALSE(a.backgroundPending());
+    EXPECT_NE(a.xml("one"), nullptr);
+    EXPECT_NE(a.xml("two"), nullptr);
+    // A name nobody queued is simply absent, and a run queued later still loads.
+    EXPECT_EQ(a.xml("nothing"), nullptr);
+    a.enqueue("four.xml");
+    a.loadInBackground();
+    eng->step();
+    EXPECT_FALSE(a.backgroundPending());
+    EXPECT_NE(a.xml("four"), nullptr);
+}
+
+// With a frame budget (a window) the background run decodes pictures on a
+// worker thread; what it yields is the same, and a lookup waits for it.
+TEST_F(Loader, BackgroundPicturesDecodeOffTheFrameAndLookupsWaitForThem) {
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pic, nullptr);
+    SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, 10, 200, 30, 255));
+    for (const char* n : {"a", "b", "c"})
+        ASSERT_EQ(IMG_SavePNG(pic, (dir / (std::string(n) + ".png")).string().c_str()), 0);
+    SDL_FreeSurface(pic);
+    std::ofstream(dir / "bad.png") << "not a picture";
+    std::filesystem::copy_file(std::filesystem::path(MIPO_TEST_DATA_DIR) / "UISound" / "click.mp3", dir / "tick.mp3");
+    std::ofstream(dir / "hum.mp3") << "not a sound";
+
+    auto& a = eng->assets();
+    for (const char* f : {"a.png", "bad.png", "tick.mp3", "hum.mp3", "b.png", "sub/table.xml", "c.png"}) a.enqueue(f);
+    a.loadInBackground();
+    a.advance(1.0);  // a.png goes to the worker
+    EXPECT_TRUE(a.backgroundPending());
+    // The lookup waits for a.png and loads the rest at once.
+    auto b = a.texture("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->width(), 64);
+    EXPECT_TRUE(b->opaque());
+    EXPECT_FALSE(a.backgroundPending());
+    EXPECT_NE(a.texture("a"), nullptr);
+    EXPECT_NE(a.texture("c"), nullptr);
+    EXPECT_NE(a.xml("table"), nullptr);
+    EXPECT_EQ(a.texture("bad"), nullptr);
+    EXPECT_TRUE(logged("bad.png"));
+    EXPECT_NE(a.sound("tick"), nullptr);
+    EXPECT_EQ(a.sound("hum"), nullptr);
+    EXPECT_TRUE(logged("hum.mp3"));
+
+    // Frame by frame, with no lookups, the worker's pictures and sounds arrive too.
+    logs.clear();
+    for (const char* f : {"a.png", "tick.mp3", "hum.mp3", "c.png"}) a.enqueue(f);
+    a.removeTexture("a");
+    a.removeSound("tick");
+    a.removeTexture("c");
+    a.loadInBackground();
+    for (int i = 0; i < 5000 && a.backgroundPending(); ++i) {
+        a.advance(1.0);
+        SDL_Delay(1);
+    }
+    EXPECT_FALSE(a.backgroundPending());
+    EXPECT_NE(a.texture("a"), nullptr);
+    EXPECT_NE(a.sound("tick"), nullptr);
+    EXPECT_NE(a.texture("c"), nullptr);
+    EXPECT_TRUE(logged("hum.mp3"));
+}
+
+// Files preloaded before a loader has its renderer and mixer are read and
+// decoded ahead on worker threads; the loads that follow take them (the files
+// may be gone by then), broken ones are logged as ever, and a file nobody
+// preloaded loads the ordinary way.
+TEST_F(Loader, PreloadedFilesAreTakenByTheLoadsThatFollow) {
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(pic, nullptr);
+    SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, 200, 10, 30, 128));
+    for (const char* n : {"early", "plain"})
+        ASSERT_EQ(IMG_SavePNG(pic, (dir / (std::string(n) + ".png")).string().c_str()), 0);
+    SDL_FreeSurface(pic);
+    std::ofstream(dir / "torn.png") << "\x89PNG not really";
+    std::filesystem::copy_file(std::filesystem::path(MIPO_TEST_DATA_DIR) / "UISound" / "click.mp3", dir / "tick.mp3");
+
+    AssetManager a(dir, nullptr, nullptr);
+    a.preload({"early.png", "torn.png", "tick.mp3", "sub/table.xml"});
+    a.attach(eng->renderer(), &eng->mixer());  // the sound starts decoding now
+    // Once read, the files are not needed any more: the loads take what was decoded.
+    SDL_Delay(500);
+    std::filesystem::remove(dir / "early.png");
+    std::filesystem::remove(dir / "tick.mp3");
+    auto early = a.loadPictureNow("early.png");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->width(), 16);
+    EXPECT_FALSE(early->opaque());
+    for (const char* f : {"torn.png", "tick.mp3", "plain.png", "sub/table.xml"}) a.enqueue(f);
+    ASSERT_TRUE(a.loadQueue(nullptr));
+    for (int i = 0; i < 10 && a.isLoading(); ++i) a.advance();
+    EXPECT_FALSE(a.isLoading());
+    EXPECT_NE(a.sound("tick"), nullptr);
+    EXPECT_NE(a.texture("plain"), nullptr);
+    EXPECT_NE(a.xml("table"), nullptr);
+    EXPECT_EQ(a.texture("torn"), nullptr);
+    EXPECT_TRUE(logged("torn.png"));
 }

@@ -42,8 +42,12 @@ protected:
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
-    // What a fresh start of the application would read from storage.
-    engine::KeyValueStore onDisk() const { return engine::KeyValueStore(dir, CONFIG::SAVE_ID, [](const std::string&) {}); }
+    // What a fresh start of the application would read from storage, once the
+    // background writes are done.
+    engine::KeyValueStore onDisk() const {
+        Game::waitForStore();
+        return engine::KeyValueStore(dir, CONFIG::SAVE_ID, [](const std::string&) {});
+    }
     void catalogue() {
         auto doc = std::make_shared<pugi::xml_document>();
         doc->load_string(R"(<levels><level class="GameSceneFallInLove"/><level class="GameSceneTheGirl"/>)"

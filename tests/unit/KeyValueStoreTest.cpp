@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <signal.h>
@@ -406,7 +407,7 @@ TEST_F(KeyValueStoreTest, TransientReadFailureKeepsTheFileAsItIs)
     low.rlim_cur = static_cast<rlim_t>(probe);  // every descriptor from here on is refused
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
     std::optional<KeyValueStore> store;
-    store.emplace(open());
+    store.emplace(folder, STORE_ID, [this](const std::string& line) { logs.push_back(line); });
     ::setrlimit(RLIMIT_NOFILE, &old);
     EXPECT_EQ(store->get("gold"), nullptr);
     store->set("gold", 1);
@@ -414,6 +415,58 @@ TEST_F(KeyValueStoreTest, TransientReadFailureKeepsTheFileAsItIs)
     store.reset();
     EXPECT_TRUE(filesStartingWith(std::string(STORE_ID) + ".json.unreadable").empty());
     EXPECT_EQ(engine::storeToInt32(open().get("gold")), 30);
+}
+
+// Background writes land in order, collapse while one is in flight, and closing the
+// store waits for the last; the writer's log lines reach the owning thread only.
+TEST_F(KeyValueStoreTest, BackgroundWritesLandTheNewestStateAndReportOnTheOwningThread)
+{
+    const auto owner = std::this_thread::get_id();
+    std::vector<std::thread::id> logThreads;
+    {
+        KeyValueStore store(folder, STORE_ID, [&](const std::string& line) {
+            logs.push_back(line);
+            logThreads.push_back(std::this_thread::get_id());
+        });
+        for (int i = 1; i <= 200; ++i) {
+            store.set("n", i);
+            store.set("pad", std::string(static_cast<size_t>(i) * 10, 'x'));
+            store.writeInBackground();
+        }
+        EXPECT_TRUE(store.waitForWrites());
+        EXPECT_EQ(engine::storeToInt32(open().get("n")), 200);
+
+        // Closing without waiting still leaves the last state on disk.
+        store.set("n", 201);
+        store.writeInBackground();
+    }
+    EXPECT_EQ(engine::storeToInt32(open().get("n")), 201);
+    EXPECT_TRUE(filesStartingWith(std::string(STORE_ID) + ".json.tmp-").empty());
+
+    // A failing background write: reported by waitForWrites(), its line logged
+    // on this thread, the old file kept.
+    logs.clear();
+    logThreads.clear();
+    {
+        KeyValueStore store(folder, STORE_ID, [&](const std::string& line) {
+            logs.push_back(line);
+            logThreads.push_back(std::this_thread::get_id());
+        });
+        fs::rename(store.file(), folder / "kept.json");
+        fs::create_directories(store.file() / "child"); // the rename onto the store file fails
+        store.set("n", 300);
+        store.writeInBackground();
+        EXPECT_FALSE(store.waitForWrites());
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(logs[0].find("writing failed at rename"), std::string::npos) << logs[0];
+        EXPECT_EQ(logThreads[0], owner);
+        fs::remove_all(store.file());
+        fs::rename(folder / "kept.json", store.file());
+    }
+    EXPECT_EQ(engine::storeToInt32(open().get("n")), 201);
+    EXPECT_EQ(logThreads.size(), logs.size());
+    for (auto id : logThreads)
+        EXPECT_EQ(id, owner);
 }
 
 TEST_F(KeyValueStoreTest, FailedFlushReportsAndLeavesNothingBehind)
@@ -438,8 +491,9 @@ TEST_F(KeyValueStoreTest, FailedFlushReportsAndLeavesNothingBehind)
     EXPECT_TRUE(fs::is_directory(store.file() / "child"));
 }
 
-// A writer flushes a store of related keys in a loop and is killed at random moments.
-// Every kill must leave a file that opens as the state of one whole flush.
+// A writer flushes a store of related keys in a loop and is killed at random moments,
+// every other run writing in the background. Every kill must leave a file that opens
+// as the state of one whole flush.
 TEST_F(KeyValueStoreTest, KilledWriterNeverLeavesATornStore)
 {
     constexpr int KEYS = 40;
@@ -455,6 +509,7 @@ TEST_F(KeyValueStoreTest, KilledWriterNeverLeavesATornStore)
     // The writer reports its first flush on `ready`, so that some kills are
     // sure to land after one, however slow the machine.
     int ready[2] = {-1, -1};
+    bool background = false;
     auto writer = [&]() {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::signal(SIGPIPE, SIG_IGN);  // the parent may have stopped listening
@@ -471,9 +526,14 @@ TEST_F(KeyValueStoreTest, KilledWriterNeverLeavesATornStore)
             store.set("list", StoreValue::array({counter, -counter}));
             store.set("check", static_cast<double>(checksum(counter)));
             store.set("counter", counter);
-            store.flush();
+            if (background)
+                store.writeInBackground();
+            else
+                store.flush();
             if (!told) {
                 told = true;
+                if (background)
+                    store.waitForWrites();
                 char one = 1;
                 [[maybe_unused]] auto n = ::write(ready[1], &one, 1);
             }
@@ -487,6 +547,7 @@ TEST_F(KeyValueStoreTest, KilledWriterNeverLeavesATornStore)
     int leftoverTemps = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
         ASSERT_EQ(::pipe(ready), 0);
+        background = kill % 2 == 1;
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0)

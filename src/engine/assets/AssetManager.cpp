@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <system_error>
+#include <utility>
 #include <pugixml.hpp>
 
 #include "engine/audio/SoundMixer.h"
@@ -41,6 +43,8 @@ AssetManager::AssetManager(fs::path dataRoot, SDL_Renderer* renderer, SoundMixer
     : _root(std::move(dataRoot)), _renderer(renderer), _mixer(mixer) {}
 
 AssetManager::~AssetManager() = default;
+
+void AssetManager::SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
 std::string AssetManager::assetName(const std::string& path) {
     std::string p = path;
@@ -94,15 +98,82 @@ bool AssetManager::loadQueue(Progress progress, LifeBinding owner) {
     return true;
 }
 
-void AssetManager::advance(double budgetSeconds) {
-    if (!_running) return;
+void AssetManager::loadInBackground() {
+    if (_backgroundIndex >= _background.size()) {
+        _background.clear();
+        _backgroundIndex = 0;
+    }
+    for (auto& item : _queue) _background.push_back(std::move(item));
+    _queue.clear();
+}
+
+void AssetManager::finishBackground() {
+    if (_decoding.valid()) {
+        Prepared prepared = _decoding.get();
+        const Item item = _background[_backgroundIndex++];
+        loadRunItem(item, &prepared);
+    }
+    while (_backgroundIndex < _background.size()) {
+        const Item item = _background[_backgroundIndex++];
+        loadRunItem(item);
+    }
+    _background.clear();
+    _backgroundIndex = 0;
+}
+
+void AssetManager::loadRunItem(const Item& item, Prepared* prepared) {
+    loadItem(item, prepared);
+    if (!item.bundle.empty() && item.lastOfBundle) finishBundle(item);
+}
+
+void AssetManager::advanceBackground(double budgetSeconds) {
     auto start = std::chrono::steady_clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    if (_decoding.valid()) {
+        if (_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        Prepared prepared = _decoding.get();
+        const Item item = _background[_backgroundIndex++];
+        loadRunItem(item, &prepared);
+        if (spent() >= budgetSeconds) return;
+    }
+    while (_backgroundIndex < _background.size()) {
+        const Item& next = _background[_backgroundIndex];
+        // With a frame budget (a window), pictures and sounds are read and decoded
+        // on a worker thread and only taken in here; without one, what loads on
+        // which frame stays the same from run to run.
+        if (budgetSeconds > 0 && decodesOnWorker(fileToLoad(next))) {
+            try {
+                _decoding = prepareOnWorker(fileToLoad(next));
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: decode it here.
+            }
+        }
+        const Item item = next;
+        ++_backgroundIndex;
+        loadRunItem(item);
+        if (spent() >= budgetSeconds) break;
+    }
+    if (_backgroundIndex >= _background.size()) {
+        _background.clear();
+        _backgroundIndex = 0;
+    }
+}
+
+void AssetManager::advance(double budgetSeconds) {
+    if (!_running && !backgroundPending()) return;
+    auto start = std::chrono::steady_clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    if (!_running) {
+        // The background run has the frames no queue run wants.
+        advanceBackground(budgetSeconds);
+        return;
+    }
     while (_runIndex < _run.size()) {
         const Item item = _run[_runIndex];
-        loadItem(item);
-        if (!item.bundle.empty() && item.lastOfBundle) finishBundle(item);
+        loadRunItem(item);
         ++_runIndex;
-        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds) break;
+        if (spent() >= budgetSeconds) break;
     }
     double ratio = _run.empty() ? 1.0 : static_cast<double>(_runIndex) / static_cast<double>(_run.size());
     if (_runIndex >= _run.size()) {
@@ -121,12 +192,10 @@ void AssetManager::fail(const std::string& path, const std::string& why) {
     logLine("资源: cannot load " + path + " (" + resolve(path).string() + "): " + why);
 }
 
-std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path) {
+AssetManager::DecodedPicture AssetManager::decodeFile(const fs::path& file) {
+    DecodedPicture out;
     std::vector<std::uint8_t> bytes;
-    if (!readFile(path, bytes)) {
-        fail(path, _readError);
-        return nullptr;
-    }
+    if (!readWholeFile(file, bytes, out.error)) return out;
     // A PNG says its size up front: refuse a huge one before decoding it.
     static const std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() >= 24 && std::equal(PNG_SIGNATURE, PNG_SIGNATURE + 8, bytes.begin())) {
@@ -136,23 +205,31 @@ std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path
         };
         std::uint32_t w = be32(16), h = be32(20);
         if (w > MAX_TEXTURE_SIDE || h > MAX_TEXTURE_SIDE) {
-            fail(path, "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is larger than " +
-                           std::to_string(MAX_TEXTURE_SIDE) + " on a side");
-            return nullptr;
+            out.error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is larger than " +
+                        std::to_string(MAX_TEXTURE_SIDE) + " on a side";
+            return out;
         }
     }
     SDL_Surface* s = decodePicture(bytes);
     if (!s) {
-        fail(path, std::string("not a readable picture: ") + IMG_GetError());
-        return nullptr;
+        out.error = std::string("not a readable picture: ") + IMG_GetError();
+        return out;
     }
     if (s->w > static_cast<int>(MAX_TEXTURE_SIDE) || s->h > static_cast<int>(MAX_TEXTURE_SIDE)) {
-        fail(path, "a picture of " + std::to_string(s->w) + " x " + std::to_string(s->h) + " pixels is too large");
+        out.error = "a picture of " + std::to_string(s->w) + " x " + std::to_string(s->h) + " pixels is too large";
         SDL_FreeSurface(s);
+        return out;
+    }
+    out.surface.reset(s);
+    return out;
+}
+
+std::shared_ptr<TextureSource> AssetManager::upload(const std::string& path, DecodedPicture picture) {
+    if (!picture.surface) {
+        fail(path, picture.error);
         return nullptr;
     }
-    auto src = TextureSource::fromSurface(_renderer, s);
-    SDL_FreeSurface(s);
+    auto src = TextureSource::fromSurface(_renderer, picture.surface.get());
     if (!src) {
         fail(path, std::string("texture upload failed: ") + SDL_GetError());
         return nullptr;
@@ -161,20 +238,85 @@ std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path
     return src;
 }
 
+std::shared_ptr<TextureSource> AssetManager::loadTexture(const std::string& path, DecodedPicture* decoded) {
+    if (decoded) return upload(path, std::move(*decoded));
+    if (auto early = takePreloaded(path)) return upload(path, std::move(early->picture));
+    return upload(path, decodeFile(resolve(path)));
+}
+
+void AssetManager::preload(const std::vector<std::string>& paths) {
+    for (const auto& path : paths) {
+        if (!decodesOnWorker(path) || _preloaded.count(path)) continue;
+        std::string ext = extensionOf(path);
+        if ((ext == "mp3" || ext == "ogg" || ext == "wav") && !_mixer) {
+            _soundsToPreload.push_back(path);
+            continue;
+        }
+        try {
+            _preloaded.emplace(path, prepareOnWorker(path));
+        } catch (const std::system_error&) {
+            return;  // no threads to be had: everything loads the ordinary way
+        }
+    }
+}
+
+void AssetManager::attach(SDL_Renderer* renderer, SoundMixer* mixer) {
+    _renderer = renderer;
+    _mixer = mixer;
+    if (_mixer) preload(std::exchange(_soundsToPreload, {}));
+}
+
+std::optional<AssetManager::Prepared> AssetManager::takePreloaded(const std::string& path) {
+    auto it = _preloaded.find(path);
+    if (it == _preloaded.end()) return std::nullopt;
+    Prepared p = it->second.get();
+    _preloaded.erase(it);
+    return p;
+}
+
 TexturePtr AssetManager::loadPictureNow(const std::string& path) {
     auto src = loadTexture(path);
     if (!src) return nullptr;
     return std::make_shared<Texture>(src, Rect{0, 0, double(src->width()), double(src->height())}, 1.0);
 }
 
-void AssetManager::loadItem(const Item& item) {
-    std::string path = item.path;
-    std::string ext = extensionOf(path);
+std::string AssetManager::fileToLoad(const Item& item) const {
     // The project ships PNG textures; a compressed-texture name resolves to the PNG beside it.
-    if (ext == "atf" && !fileExists(path)) {
-        path = path.substr(0, path.size() - 3) + "png";
-        ext = "png";
-    }
+    if (extensionOf(item.path) == "atf" && !fileExists(item.path))
+        return item.path.substr(0, item.path.size() - 3) + "png";
+    return item.path;
+}
+
+bool AssetManager::decodesOnWorker(const std::string& path) {
+    std::string ext = extensionOf(path);
+    return !isRemote(path) && (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "mp3" || ext == "ogg" || ext == "wav");
+}
+
+std::future<AssetManager::Prepared> AssetManager::prepareOnWorker(const std::string& path) const {
+    std::string ext = extensionOf(path);
+    bool sound = ext == "mp3" || ext == "ogg" || ext == "wav";
+    return std::async(std::launch::async, [file = resolve(path), name = assetName(path), sound, mixer = _mixer] {
+        Prepared p;
+        if (!sound) {
+            p.picture = decodeFile(file);
+        } else {
+            std::vector<std::uint8_t> bytes;
+            if (!readWholeFile(file, bytes, p.error))
+                p.unreadable = true;
+            else if (mixer)
+                p.sound = mixer->decode(name, bytes, p.error);
+        }
+        // The thread ends with the task: SDL's per-thread data (its error text) goes with it.
+        SDL_TLSCleanup();
+        return p;
+    });
+}
+
+void AssetManager::loadItem(const Item& item, Prepared* prepared) {
+    std::string path = fileToLoad(item);
+    std::string ext = extensionOf(path);
+    std::optional<Prepared> early = prepared ? std::nullopt : takePreloaded(path);
+    if (early) prepared = &*early;
     if (_verbose) logLine("资源加载: " + path);
     if (isRemote(path)) {
         fail(path, "web addresses are not fetched");
@@ -186,7 +328,7 @@ void AssetManager::loadItem(const Item& item) {
         PendingBundle& pb = _pending[item.bundle];
         std::vector<std::uint8_t> bytes;
         if (ext == "png") {
-            auto src = loadTexture(path);
+            auto src = loadTexture(path, prepared ? &prepared->picture : nullptr);
             if (!src) { pb.ok = false; return; }
             // The atlas texture carries the bundle's name; others are loose pictures of the bundle.
             if (name == item.bundle) pb.atlasTexture = src;
@@ -206,8 +348,15 @@ void AssetManager::loadItem(const Item& item) {
         return;
     }
     if (ext == "png" || ext == "jpg" || ext == "jpeg") {
-        if (auto src = loadTexture(path))
+        if (auto src = loadTexture(path, prepared ? &prepared->picture : nullptr))
             _textures[name] = std::make_shared<Texture>(src, Rect{0, 0, double(src->width()), double(src->height())}, 1.0);
+    } else if ((ext == "mp3" || ext == "ogg" || ext == "wav") && prepared) {
+        if (prepared->unreadable) return fail(path, prepared->error);
+        if (!prepared->sound) {
+            if (_mixer) logLine("sound: " + prepared->error);
+            return fail(path, "not a playable sound");
+        }
+        _sounds[name] = prepared->sound;
     } else if (ext == "mp3" || ext == "ogg" || ext == "wav") {
         std::vector<std::uint8_t> bytes;
         if (!readFile(path, bytes)) return fail(path, _readError);
@@ -254,49 +403,63 @@ void AssetManager::finishBundle(const Item& item) {
         logLine("资源: bundle " + item.bundle + " could not be loaded");
         return;
     }
-    removeBundle(item.bundle);
+    eraseBundle(item.bundle);
     _bundles[item.bundle] = b;
     _bundleOrder.push_back(b);
 }
 
-BundlePtr AssetManager::bundle(const std::string& name) const {
-    auto it = _bundles.find(name);
-    return it == _bundles.end() ? nullptr : it->second;
+template <class Map>
+typename Map::mapped_type AssetManager::find(Map& map, const std::string& name) {
+    auto it = map.find(name);
+    if (it == map.end() && backgroundPending()) {
+        finishBackground();
+        it = map.find(name);
+    }
+    return it == map.end() ? nullptr : it->second;
 }
 
-TexturePtr AssetManager::texture(const std::string& name) const {
-    auto it = _textures.find(name);
-    return it == _textures.end() ? nullptr : it->second;
+BundlePtr AssetManager::bundle(const std::string& name) { return find(_bundles, name); }
+TexturePtr AssetManager::texture(const std::string& name) { return find(_textures, name); }
+std::shared_ptr<Sound> AssetManager::sound(const std::string& name) { return find(_sounds, name); }
+std::shared_ptr<pugi::xml_document> AssetManager::xml(const std::string& name) { return find(_xmls, name); }
+
+const std::vector<BundlePtr>& AssetManager::bundles() {
+    finishBackground();
+    return _bundleOrder;
 }
 
-std::shared_ptr<Sound> AssetManager::sound(const std::string& name) const {
-    auto it = _sounds.find(name);
-    return it == _sounds.end() ? nullptr : it->second;
-}
-
-std::shared_ptr<pugi::xml_document> AssetManager::xml(const std::string& name) const {
-    auto it = _xmls.find(name);
-    return it == _xmls.end() ? nullptr : it->second;
-}
-
-std::vector<std::string> AssetManager::soundNames() const {
+std::vector<std::string> AssetManager::soundNames() {
+    finishBackground();
     std::vector<std::string> out;
     for (auto& [k, v] : _sounds) out.push_back(k);
     return out;
 }
 
 void AssetManager::removeBundle(const std::string& name) {
+    finishBackground();
+    eraseBundle(name);
+}
+
+void AssetManager::eraseBundle(const std::string& name) {
     auto it = _bundles.find(name);
     if (it == _bundles.end()) return;
     std::erase(_bundleOrder, it->second);
     _bundles.erase(it);
 }
 
-void AssetManager::removeTexture(const std::string& name) { _textures.erase(name); }
+// A removal finishes the background run first, so that it cannot bring the name back.
+void AssetManager::removeTexture(const std::string& name) {
+    finishBackground();
+    _textures.erase(name);
+}
 void AssetManager::removeSound(const std::string& name) {
+    finishBackground();
     _sounds.erase(name);
 }
-void AssetManager::removeXml(const std::string& name) { _xmls.erase(name); }
+void AssetManager::removeXml(const std::string& name) {
+    finishBackground();
+    _xmls.erase(name);
+}
 
 void AssetManager::restoreTextures(SDL_Renderer* renderer) {
     _renderer = renderer;

@@ -283,28 +283,36 @@ SoundMixer::~SoundMixer() { _core->shutdown(); }
 bool SoundMixer::hasDevice() const { return _core->device; }
 
 std::shared_ptr<Sound> SoundMixer::load(const std::string& name, const std::vector<uint8_t>& mp3Bytes) {
-    SoundMixerCore& core = *_core;
+    std::string why;
+    auto sound = decode(name, mp3Bytes, why);
+    if (!sound) _core->say("sound: " + why);
+    return sound;
+}
+
+std::shared_ptr<Sound> SoundMixer::decode(const std::string& name, const std::vector<uint8_t>& mp3Bytes,
+                                          std::string& why) const {
+    const SoundMixerCore& core = *_core;
     if (mp3Bytes.empty()) {
-        core.say("sound: cannot load " + name + ": no data");
+        why = "cannot load " + name + ": no data";
         return nullptr;
     }
     if (!core.device) {
-        std::string why;
-        const auto info = Mp3Info::scan(mp3Bytes.data(), mp3Bytes.size(), &why);
+        std::string scan;
+        const auto info = Mp3Info::scan(mp3Bytes.data(), mp3Bytes.size(), &scan);
         if (!info) {
-            core.say("sound: cannot load " + name + ": " + why);
+            why = "cannot load " + name + ": " + scan;
             return nullptr;
         }
         return std::make_shared<Sound>(name, info->durationMs);
     }
     if (mp3Bytes.size() > std::size_t(INT_MAX)) {
-        core.say("sound: cannot load " + name + ": file too large");
+        why = "cannot load " + name + ": file too large";
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(mp3Bytes.data(), int(mp3Bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        core.say("sound: cannot decode " + name + ": " + Mix_GetError());
+        why = "cannot decode " + name + ": " + Mix_GetError();
         return nullptr;
     }
     auto pcm = std::make_shared<SoundPcm>();
@@ -313,7 +321,7 @@ std::shared_ptr<Sound> SoundMixer::load(const std::string& name, const std::vect
     pcm->frameBytes = core.frameBytes;
     const uint64_t frames = chunk->alen / uint64_t(core.frameBytes);
     if (frames == 0) {
-        core.say("sound: cannot load " + name + ": it decodes to no samples");
+        why = "cannot load " + name + ": it decodes to no samples";
         return nullptr;
     }
     return std::make_shared<Sound>(name, double(frames) * 1000.0 / double(core.rate), std::move(pcm));

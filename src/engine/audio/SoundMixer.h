@@ -40,6 +40,9 @@ public:
 
     // Answers nullptr and logs a line naming the sound when the bytes cannot be used.
     std::shared_ptr<Sound> load(const std::string& name, const std::vector<uint8_t>& mp3Bytes);
+    // The same without logging, the reason given in `why`: safe on another thread
+    // while the mixer lives (it only reads the device's settings).
+    std::shared_ptr<Sound> decode(const std::string& name, const std::vector<uint8_t>& mp3Bytes, std::string& why) const;
 
     // Plays from startMs for `loops` plays in all (0 and 1 both mean once);
     // every repetition restarts at startMs. A negative start counts as 0.

@@ -44,11 +44,20 @@ Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
     if (SDL_Init(flags) != 0) logLine(std::string("SDL_Init: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
+    // The loader first, so that the first pictures decode while the window is made.
+    _assets = std::make_unique<AssetManager>(_cfg.dataRoot, nullptr, nullptr);
+    _assets->preload(_cfg.preload);
 
     if (!_cfg.headless) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // A software renderer draws into the window's surface. Under X that
+        // surface goes to the server as it is (shared memory) rather than through
+        // a GL texture SDL would make for it, an upload and a GL draw a frame.
+        // Accelerated renderers do not use the window surface.
+        if (const char* video = SDL_GetCurrentVideoDriver(); video && std::string(video) == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (_cfg.fullscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         _window = SDL_CreateWindow(_cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -79,7 +88,7 @@ Engine::Engine(const EngineConfig& cfg) : _cfg(cfg) {
 
     auto sink = [](const std::string& s) { logLine(s); };
     _mixer = _cfg.headless ? SoundMixer::createHeadless(sink) : SoundMixer::createSdl(sink);
-    _assets = std::make_unique<AssetManager>(_cfg.dataRoot, _renderer, _mixer.get());
+    _assets->attach(_renderer, _mixer.get());
     _stage = std::make_shared<Stage>(designWidthFor(_cfg.deviceWidth, _cfg.deviceHeight), DESIGN_HEIGHT);
     _native = std::make_shared<Sprite>();
     _overlay = std::make_shared<Sprite>();

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetManager.h"
@@ -37,6 +38,9 @@ struct EngineConfig {
     bool oneFilePerFrame = false;
     std::filesystem::path dataRoot;
     std::string title = "Mipo";
+    // Data files the first loads will ask for: their pictures start decoding on
+    // worker threads before the window is made, their sounds once the mixer is.
+    std::vector<std::string> preload;
 };
 
 // The display framework: stage, clock, touch, assets, sound and rendering.

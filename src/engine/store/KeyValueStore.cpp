@@ -2,8 +2,10 @@
 
 #include "engine/core/JsonFields.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,14 @@ constexpr const char* FILE_EXTENSION = ".json";
 constexpr const char* TEMP_INFIX = ".tmp-";
 constexpr size_t TEMP_RANDOM_CHARS = 6; // the XXXXXX of mkostemp
 constexpr int MAX_ASIDE_ATTEMPTS = 100;
+
+// Set on a store's writer thread, whose log lines wait for the owning thread.
+thread_local bool onWriterThread = false;
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string errnoText(int err)
 {
@@ -351,6 +361,19 @@ KeyValueStore::KeyValueStore(std::filesystem::path folder, std::string id, LogFn
     }
 }
 
+KeyValueStore::~KeyValueStore()
+{
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        _stopping = true;
+    }
+    _queueChanged.notify_all();
+    // The writer finishes what is queued before it stops.
+    if (_writer.joinable())
+        _writer.join();
+    deliverLog();
+}
+
 // One game at a time per store folder: an advisory lock on the folder itself
 // (nothing is created for it). A folder that does not exist yet is locked when
 // the first flush creates it.
@@ -364,7 +387,7 @@ void KeyValueStore::lockFolder()
         ::close(fd);
         if (err == EWOULDBLOCK) {
             _inUse = true;
-            logLine("store " + _folder.string() +
+            report("store " + _folder.string() +
                     " is in use by another instance of the game: this one reads it but does not write to it");
         }
         return;
@@ -385,6 +408,37 @@ void KeyValueStore::logLine(const std::string& line) const
     } catch (...) {
         // A failing logger must not break the store.
     }
+}
+
+void KeyValueStore::report(const std::string& line)
+{
+    if (!onWriterThread) {
+        logLine(line);
+        return;
+    }
+    try {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        _writerLog.push_back(line);
+        _writerLogged.store(true, std::memory_order_release);
+    } catch (...) {
+        // Out of memory: the line is lost, the store is not.
+    }
+}
+
+void KeyValueStore::deliverLog()
+{
+    if (!_writerLogged.load(std::memory_order_acquire))
+        return;
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        _writerLogged.store(false, std::memory_order_relaxed);
+        if (_writerLog.empty())
+            return;
+        lines.swap(_writerLog);
+    }
+    for (const auto& line : lines)
+        logLine(line);
 }
 
 void KeyValueStore::removeLeftoverTemps()
@@ -474,7 +528,7 @@ bool KeyValueStore::moveAside()
         }
         if (rc == 0) {
             _asidePending = false;
-            logLine("store: moved the unreadable file " + _file.string() + " aside to " + target +
+            report("store: moved the unreadable file " + _file.string() + " aside to " + target +
                     "; starting with an empty store");
             return true;
         }
@@ -483,12 +537,12 @@ bool KeyValueStore::moveAside()
             return true;
         }
         if (errno != EEXIST) {
-            logLine("store: cannot move the unreadable file " + _file.string() + " aside to " + target + ": " +
+            report("store: cannot move the unreadable file " + _file.string() + " aside to " + target + ": " +
                     errnoText(errno) + "; starting with an empty store that will not replace it");
             return false;
         }
     }
-    logLine("store: cannot move the unreadable file " + _file.string() + " aside: too many earlier copies");
+    report("store: cannot move the unreadable file " + _file.string() + " aside: too many earlier copies");
     return false;
 }
 
@@ -559,7 +613,7 @@ std::vector<std::string> KeyValueStore::keys() const
     return out;
 }
 
-bool KeyValueStore::flush()
+std::optional<std::string> KeyValueStore::encodeFile()
 {
     const auto replace = nlohmann::json::error_handler_t::replace;
     std::string text;
@@ -576,18 +630,116 @@ bool KeyValueStore::flush()
         text += first ? "}\n}\n" : "\n  }\n}\n";
     } catch (const std::exception& e) {
         logLine("store " + _file.string() + ": cannot write out: " + e.what());
-        return false;
+        return std::nullopt;
     }
+    return text;
+}
 
+bool KeyValueStore::flush()
+{
+    const auto start = std::chrono::steady_clock::now();
+    waitForWrites();
+    auto text = encodeFile();
+    bool ok = false;
+    if (text) {
+        std::lock_guard<std::mutex> lock(_fileMutex);
+        ok = writeFile(*text);
+    }
+    noteCall(secondsSince(start));
+    return ok;
+}
+
+void KeyValueStore::noteCall(double seconds)
+{
+    ++_stats.requests;
+    _stats.callerSeconds += seconds;
+    _stats.longestCallSeconds = std::max(_stats.longestCallSeconds, seconds);
+}
+
+KeyValueStore::WriteStats KeyValueStore::writeStats() const
+{
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    return _stats;
+}
+
+void KeyValueStore::writeInBackground()
+{
+    const auto start = std::chrono::steady_clock::now();
+    deliverLog();
+    auto text = encodeFile();
+    if (!text)
+        return noteCall(secondsSince(start));
+    try {
+        {
+            std::lock_guard<std::mutex> lock(_queueMutex);
+            _queuedText = std::move(*text);
+            if (!_writer.joinable())
+                _writer = std::thread(&KeyValueStore::writerLoop, this);
+        }
+        _queueChanged.notify_all();
+    } catch (const std::exception& e) {
+        // No thread to be had: write here and now instead.
+        std::optional<std::string> queued;
+        {
+            std::lock_guard<std::mutex> lock(_queueMutex);
+            queued.swap(_queuedText);
+        }
+        logLine("store " + _file.string() + ": no background writer (" + e.what() + "); writing at once");
+        if (queued) {
+            std::lock_guard<std::mutex> lock(_fileMutex);
+            writeFile(*queued);
+        }
+    }
+    noteCall(secondsSince(start));
+}
+
+bool KeyValueStore::waitForWrites()
+{
+    bool ok;
+    {
+        std::unique_lock<std::mutex> lock(_queueMutex);
+        _queueChanged.wait(lock, [this] { return !_queuedText && !_writing; });
+        ok = _lastWriteOk;
+    }
+    deliverLog();
+    return ok;
+}
+
+void KeyValueStore::writerLoop()
+{
+    onWriterThread = true;
+    std::unique_lock<std::mutex> lock(_queueMutex);
+    for (;;) {
+        _queueChanged.wait(lock, [this] { return _queuedText || _stopping; });
+        if (!_queuedText)
+            return; // stopping, and nothing left to write
+        std::string text = std::move(*_queuedText);
+        _queuedText.reset();
+        _writing = true;
+        lock.unlock();
+        bool ok = false;
+        {
+            std::lock_guard<std::mutex> file(_fileMutex);
+            ok = writeFile(text);
+        }
+        lock.lock();
+        _writing = false;
+        _lastWriteOk = ok;
+        _queueChanged.notify_all();
+    }
+}
+
+bool KeyValueStore::writeFile(const std::string& text)
+{
     if (_inUse || _readFailed) {
         if (!_refusalLogged)
-            logLine("store " + _file.string() + ": not written (" +
+            report("store " + _file.string() + ": not written (" +
                     (_inUse ? std::string("in use by another instance of the game") : "the file could not be read") + ")");
         _refusalLogged = true;
         return false;
     }
     if (_asidePending && !moveAside()) {
-        logLine("store " + _file.string() + ": not written, it would replace the unreadable file");
+        report("store " + _file.string() + ": not written, it would replace the unreadable file");
         return false;
     }
 
@@ -595,14 +747,14 @@ bool KeyValueStore::flush()
     if (!_folder.empty()) {
         std::filesystem::create_directories(_folder, ec);
         if (ec) {
-            logLine("store " + _file.string() + ": cannot create the folder " + _folder.string() + ": " + ec.message());
+            report("store " + _file.string() + ": cannot create the folder " + _folder.string() + ": " + ec.message());
             return false;
         }
     }
     if (!_lock) {
         lockFolder();
         if (_inUse) {
-            logLine("store " + _file.string() + ": not written (in use by another instance of the game)");
+            report("store " + _file.string() + ": not written (in use by another instance of the game)");
             return false;
         }
     }
@@ -610,7 +762,7 @@ bool KeyValueStore::flush()
     std::string tempName = _file.string() + TEMP_INFIX + std::string(TEMP_RANDOM_CHARS, 'X');
     int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0) {
-        logLine("store " + _file.string() + ": cannot create a temporary file: " + errnoText(errno));
+        report("store " + _file.string() + ": cannot create a temporary file: " + errnoText(errno));
         return false;
     }
     const char* step = nullptr;
@@ -629,7 +781,7 @@ bool KeyValueStore::flush()
     }
     if (step) {
         ::unlink(tempName.c_str());
-        logLine("store " + _file.string() + ": writing failed at " + step + ": " + errnoText(err));
+        report("store " + _file.string() + ": writing failed at " + step + ": " + errnoText(err));
         return false;
     }
 
@@ -637,16 +789,18 @@ bool KeyValueStore::flush()
     const std::string dir = _folder.empty() ? "." : _folder.string();
     int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) {
-        logLine("store " + _file.string() + ": written, but cannot open its folder to sync it: " + errnoText(errno));
+        report("store " + _file.string() + ": written, but cannot open its folder to sync it: " + errnoText(errno));
         return false;
     }
     bool synced = ::fsync(dirFd) == 0 || errno == EINVAL || errno == ENOTSUP;
     err = errno;
     ::close(dirFd);
     if (!synced) {
-        logLine("store " + _file.string() + ": written, but syncing its folder failed: " + errnoText(err));
+        report("store " + _file.string() + ": written, but syncing its folder failed: " + errnoText(err));
         return false;
     }
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    ++_stats.filesWritten;
     return true;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,7 +22,8 @@ namespace engine {
 using StoreValue = nlohmann::json;
 
 // The persistent key/value store: one JSON file per store id, read once when opened,
-// held in memory and written out as a whole on flush().
+// held in memory and written out as a whole on flush() or, off the calling thread,
+// by writeInBackground().
 //
 // File format (UTF-8 JSON, one value per line, keys sorted):
 //   {
@@ -50,6 +56,10 @@ public:
     // temporary files left by an interrupted flush are removed. Never throws.
     // Without a log function, log lines go to stderr.
     KeyValueStore(std::filesystem::path folder, std::string id, LogFn log = {});
+    // Waits for a background write still in flight, then stops the writer.
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     bool has(const std::string& key) const;
     // nullptr when absent. The pointer stays valid until the same key is set again.
@@ -62,7 +72,27 @@ public:
     // Writes the whole store out atomically: a temporary file in the same folder, write,
     // fsync, rename over the store file, fsync the folder. Creates the folder if needed.
     // Returns false with a log line on failure; the old file is then left as it was.
+    // Waits for any background write first, so the newest state is the one on disk.
     bool flush();
+    // The same write, done by a writer thread: the values are taken now (a few
+    // microseconds), the file work happens off the calling thread. Writes that
+    // queue up while one is in flight collapse into one of the newest values.
+    // A crash leaves the old or the new file, as with flush().
+    void writeInBackground();
+    // Blocks until no background write is queued or in flight, then passes on
+    // the writer's log lines. Returns whether the last background write succeeded.
+    bool waitForWrites();
+    // Passes the writer's log lines to the log function on the calling thread
+    // (the one that owns the store). Cheap when there are none.
+    void deliverLog();
+
+    // What the writes cost the thread that asks for them (flush() and
+    // writeInBackground() alike), and how many files reached the disk.
+    struct WriteStats {
+        long long requests = 0, filesWritten = 0;
+        double callerSeconds = 0, longestCallSeconds = 0;
+    };
+    WriteStats writeStats() const;
 
     std::vector<std::string> keys() const; // sorted
     const std::filesystem::path& file() const { return _file; }
@@ -73,6 +103,13 @@ private:
     void removeLeftoverTemps();
     void lockFolder();
     void logLine(const std::string& line) const;
+    // A log line from the file work: queued when on the writer thread.
+    void report(const std::string& line);
+    std::optional<std::string> encodeFile();
+    // The file work of a flush; callers hold _fileMutex.
+    bool writeFile(const std::string& text);
+    void writerLoop();
+    void noteCall(double seconds);
 
     std::filesystem::path _folder;
     std::filesystem::path _file;
@@ -80,13 +117,25 @@ private:
     std::map<std::string, StoreValue> _values;
     // An unreadable file that could not be renamed aside; flush() must not replace it.
     bool _asidePending = false;
-    // The folder's lock, shared by copies; closing the last copy releases it.
+    // The folder's lock; released when the store closes.
     std::shared_ptr<int> _lock;
     // Another instance holds the lock: read, never write or clean up.
     bool _inUse = false;
     // The file exists but could not be read (permissions, I/O): never write over it.
     bool _readFailed = false;
     bool _refusalLogged = false;
+
+    // One file write at a time, on either thread; guards the file state above.
+    std::mutex _fileMutex;
+    // The background writer: the newest text waiting, whether a write is in flight.
+    mutable std::mutex _queueMutex;
+    std::condition_variable _queueChanged;
+    std::optional<std::string> _queuedText;
+    bool _writing = false, _stopping = false, _lastWriteOk = true;
+    std::vector<std::string> _writerLog;
+    std::atomic<bool> _writerLogged{false};  // _writerLog has lines: the frame's check takes no lock
+    std::thread _writer;
+    WriteStats _stats;  // filesWritten under _queueMutex
 };
 
 // Conversions behind the game's typed reads. They follow the loose rules of a script

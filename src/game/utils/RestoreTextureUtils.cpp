@@ -1,27 +1,23 @@
 #include "game/utils/RestoreTextureUtils.h"
 
 #include "engine/core/Engine.h"
+#include "game/MipoGame.h"
 
 namespace mipo {
 
-RestoreTextureUtils::RestoreTextureUtils(engine::Engine& context, engine::TexturePtr picture) : _context(context) {
-    if (picture && picture->height() > 0) {
-        int W = context.config().deviceWidth, H = context.config().deviceHeight;
-        _picture = std::make_shared<engine::Image>(picture);
-        double s = H / picture->height();
-        _picture->setScale(s);
-        _picture->setX(-(picture->width() * s - W) / 2);
-    }
+RestoreTextureUtils::RestoreTextureUtils(engine::Engine& context) : _context(context) {
     auto& stage = context.stage();
     _created = stage.addEventListener(engine::EventType::DEVICE_RESTORED, [this](engine::Event&) {
         if (!_runing) {
             _runing = true;
             return;
         }
+        if (!_picture) _picture = MipoGame::loadingPicture(_context);
         if (_picture) _context.nativeStage().addChild(_picture);
     });
     _restored = stage.addEventListener(engine::EventType::TEXTURES_RESTORED, [this](engine::Event&) {
         if (_picture && _picture->parent()) _picture->parent()->removeChild(_picture.get());
+        _picture.reset();
     });
     // The first context exists already.
     _runing = true;

@@ -10,10 +10,11 @@ class Engine;
 namespace mipo {
 
 // Shows the loading picture again while textures are rebuilt after the
-// render device was lost.
+// render device was lost. The picture is read from its file for that and let
+// go afterwards: nothing of it is kept in between.
 class RestoreTextureUtils {
 public:
-    RestoreTextureUtils(engine::Engine& context, engine::TexturePtr picture);
+    explicit RestoreTextureUtils(engine::Engine& context);
     ~RestoreTextureUtils();
 
 private:
