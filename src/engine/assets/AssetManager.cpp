@@ -2,6 +2,7 @@
 
 #include "engine/assets/PngDecode.h"
 #include "engine/core/FileRead.h"
+#include "engine/core/Threads.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -289,7 +290,7 @@ std::string AssetManager::fileToLoad(const Item& item) const {
 
 bool AssetManager::decodesOnWorker(const std::string& path) {
     std::string ext = extensionOf(path);
-    return !isRemote(path) && (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "mp3" || ext == "ogg" || ext == "wav");
+    return HAVE_THREADS && !isRemote(path) && (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "mp3" || ext == "ogg" || ext == "wav");
 }
 
 std::future<AssetManager::Prepared> AssetManager::prepareOnWorker(const std::string& path) const {

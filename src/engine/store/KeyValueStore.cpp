@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/core/JsonFields.h"
+#include "engine/core/Threads.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -669,6 +670,11 @@ void KeyValueStore::writeInBackground()
     auto text = encodeFile();
     if (!text)
         return noteCall(secondsSince(start));
+    if constexpr (!HAVE_THREADS) {
+        std::lock_guard<std::mutex> lock(_fileMutex);
+        writeFile(*text);
+        return noteCall(secondsSince(start));
+    }
     try {
         {
             std::lock_guard<std::mutex> lock(_queueMutex);

@@ -43,6 +43,10 @@ void SDL_Quit(void);
 #define SDL_HINT_RENDER_SCALE_QUALITY "SDL_RENDER_SCALE_QUALITY"
 #define SDL_HINT_TOUCH_MOUSE_EVENTS "SDL_TOUCH_MOUSE_EVENTS"
 #define SDL_HINT_MOUSE_TOUCH_EVENTS "SDL_MOUSE_TOUCH_EVENTS"
+#define SDL_HINT_FRAMEBUFFER_ACCELERATION "SDL_FRAMEBUFFER_ACCELERATION"
+// The page's video driver is "web"; there are no threads, so nothing per thread to clean up.
+const char* SDL_GetCurrentVideoDriver(void);
+void SDL_TLSCleanup(void);
 SDL_bool SDL_SetHint(const char* name, const char* value);
 
 // ---- rectangles

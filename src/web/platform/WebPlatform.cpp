@@ -31,6 +31,9 @@ extern "C" {
 
 const char* SDL_GetError(void) { return gError.c_str(); }
 
+const char* SDL_GetCurrentVideoDriver(void) { return "web"; }
+void SDL_TLSCleanup(void) {}
+
 int SDL_SetError(const char* fmt, ...) {
     char buf[512];
     va_list ap;
