@@ -44,6 +44,9 @@ double nowMs() {
 // ---------------------------------------------------------------- start-up
 
 void Game::openStore(const std::filesystem::path& folder) {
+    // The old store first lets go of the folder's lock, or the new one would
+    // find the folder in use (by this very game) and never write.
+    _store.reset();
     _store = std::make_unique<engine::KeyValueStore>(folder, CONFIG::SAVE_ID, [](const std::string& l) { log(l); });
 }
 
