@@ -17,22 +17,65 @@ bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 bool isWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
+// A pixel coordinate truncated as the renderer does, held where sums of two
+// cannot overflow: an object scaled out of all proportion lies far off the
+// screen, not at an undefined place. NaN gives 0.
+int pixel(float v) {
+    constexpr float LIMIT = 1 << 28;
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(v, -LIMIT, LIMIT));
+}
+
 // The destination rectangle the software renderer makes of an axis-aligned
 // quad (top-left vertex 0, bottom-right vertex 2): float size, then truncated.
 SDL_Rect deviceRect(const RenderContext::Quad& q) {
     float x = q.v[0].position.x, y = q.v[0].position.y;
     float w = q.v[2].position.x - x, h = q.v[2].position.y - y;
-    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+    return {pixel(x), pixel(y), pixel(w), pixel(h)};
 }
 
 // The source rectangle it takes from the texture.
 SDL_Rect sourceRect(const RenderContext::Quad& q, int texW, int texH) {
     SDL_Rect s;
-    s.x = static_cast<int>(q.v[0].tex_coord.x * static_cast<float>(texW));
-    s.y = static_cast<int>(q.v[0].tex_coord.y * static_cast<float>(texH));
-    s.w = static_cast<int>(q.v[2].tex_coord.x * static_cast<float>(texW) - static_cast<float>(s.x));
-    s.h = static_cast<int>(q.v[2].tex_coord.y * static_cast<float>(texH) - static_cast<float>(s.y));
+    s.x = pixel(q.v[0].tex_coord.x * static_cast<float>(texW));
+    s.y = pixel(q.v[0].tex_coord.y * static_cast<float>(texH));
+    s.w = pixel(q.v[2].tex_coord.x * static_cast<float>(texW) - static_cast<float>(s.x));
+    s.h = pixel(q.v[2].tex_coord.y * static_cast<float>(texH) - static_cast<float>(s.y));
     return s;
+}
+
+// The software renderer makes a picture as large as a textured triangle's
+// bounds. No content comes near this many times the screen; a quad beyond it
+// (a region scaled out of all proportion) is cut to the screen when it is
+// axis-aligned and not drawn when it is not.
+constexpr float OVERSIZE = 4;
+constexpr float CUT_MARGIN = 64;
+
+// Cuts an axis-aligned quad (vertex 0 top-left, 2 bottom-right) to
+// [-CUT_MARGIN, size + CUT_MARGIN] on both axes, moving its texture
+// coordinates in proportion. False when nothing of it is left.
+bool cutToScreen(SDL_Vertex (&quad)[4], int width, int height) {
+    auto cut = [](float& p0, float& p1, float& t0, float& t1, float size) {
+        float lo = std::max(p0, -CUT_MARGIN), hi = std::min(p1, size + CUT_MARGIN);
+        if (!(lo < hi)) return false;
+        float span = p1 - p0, dt = t1 - t0;
+        float n0 = t0 + dt * ((lo - p0) / span), n1 = t0 + dt * ((hi - p0) / span);
+        p0 = lo;
+        p1 = hi;
+        t0 = n0;
+        t1 = n1;
+        return true;
+    };
+    float x0 = quad[0].position.x, x1 = quad[2].position.x, y0 = quad[0].position.y, y1 = quad[2].position.y;
+    float u0 = quad[0].tex_coord.x, u1 = quad[2].tex_coord.x, v0 = quad[0].tex_coord.y, v1 = quad[2].tex_coord.y;
+    if (!cut(x0, x1, u0, u1, static_cast<float>(width)) || !cut(y0, y1, v0, v1, static_cast<float>(height)))
+        return false;
+    const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1}, us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) {
+        quad[i].position = {xs[i], ys[i]};
+        quad[i].tex_coord = {us[i], vs[i]};
+    }
+    return true;
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -130,6 +173,26 @@ void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSo
     };
     SDL_Vertex quad[4] = {vert(local.x, local.y, u0, v0), vert(local.right(), local.y, u1, v0),
                           vert(local.right(), local.bottom(), u1, v1), vert(local.x, local.bottom(), u0, v1)};
+    bool rect = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && local.width > 0 && local.height > 0 && u1 >= u0 &&
+                v1 >= v0;
+    float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
+    for (auto& v : quad) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    if (t) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        if (!(x1 - x0 <= OVERSIZE * static_cast<float>(w)) || !(y1 - y0 <= OVERSIZE * static_cast<float>(h))) {
+            if (!rect || !cutToScreen(quad, w, h)) return;
+            x0 = quad[0].position.x;
+            y0 = quad[0].position.y;
+            x1 = quad[2].position.x;
+            y1 = quad[2].position.y;
+        }
+    }
     ++_quads;
     if (_recording) {
         Quad q;
@@ -137,15 +200,7 @@ void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSo
         q.serial = tex ? tex->serial() : 0;
         std::copy(quad, quad + 4, q.v);
         q.opaque = color.a == 255 && (!tex || opaque);
-        q.rect = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && local.width > 0 && local.height > 0 && u1 >= u0 &&
-                 v1 >= v0;
-        float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
-        for (auto& v : quad) {
-            x0 = std::min(x0, v.position.x);
-            x1 = std::max(x1, v.position.x);
-            y0 = std::min(y0, v.position.y);
-            y1 = std::max(y1, v.position.y);
-        }
+        q.rect = rect;
         // Truncation and filtering reach at most a pixel past the corners.
         constexpr float LIMIT = 1e8f;
         x0 = std::clamp(x0, -LIMIT, LIMIT);
@@ -215,7 +270,10 @@ bool RenderContext::clipExact(const Quad& q, const SDL_Rect& clip) const {
 }
 
 bool RenderContext::cacheable(const Quad& q, const SDL_Rect& d) const {
-    return _cache && q.tex && q.rect && d.w > 0 && d.h > 0 && (_screenWhole || contains(_screenClip, d));
+    // A scaled copy larger than the whole cache would only be thrown away.
+    if (d.w <= 0 || d.h <= 0 || static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h) * 4 > CACHE_BUDGET_BYTES)
+        return false;
+    return _cache && q.tex && q.rect && (_screenWhole || contains(_screenClip, d));
 }
 
 void RenderContext::drawRecorded(const std::vector<Quad>& quads, const SDL_Rect& clip) {
