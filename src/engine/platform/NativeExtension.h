@@ -27,7 +27,9 @@ public:
     virtual std::unique_ptr<ExtensionContext> createContext(const std::string& extensionId) = 0;
     virtual std::string kind() const = 0;
 
-    void queueStatus(std::string code, std::string level) { _status.push_back({std::move(code), std::move(level)}); }
+    virtual void queueStatus(std::string code, std::string level) {
+        _status.push_back({std::move(code), std::move(level)});
+    }
     std::vector<NativeStatus> takeStatus() {
         auto out = std::move(_status);
         _status.clear();
