@@ -76,8 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     automation::ScriptRunner runner(app, nullptr);
     runner.setFrameBudget(FRAME_BUDGET);
     app.setEventSink([&](long long frame, const std::string& line) { runner.onEvent(frame, line); });
-    // Every command runs, whether the one before failed or not.
-    for (const auto& c : kept.commands) runner.execute(c);
+    try {
+        // Every command runs, whether the one before failed or not.
+        for (const auto& c : kept.commands) runner.execute(c);
+    } catch (const mipo::app::StopRequested&) {
+        // The game took SIGINT or SIGTERM (its handlers replace libFuzzer's): stop.
+        std::exit(0);
+    }
     app.setEventSink(nullptr);
     return 0;
 }
