@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "automation/ScriptParser.h"
 #include "automation/ScriptRunner.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/Game.h"
 
 namespace {
@@ -21,6 +22,9 @@ namespace {
 constexpr long long FRAME_BUDGET = 6;
 constexpr std::size_t COMMAND_LIMIT = 48;
 constexpr size_t SCRIPT_LIMIT = 4096;
+// Every write puts out the whole store: new keys beyond this many would make
+// each input slower than the last (fuzz_store covers the keys themselves).
+constexpr std::size_t STORE_KEY_LIMIT = 200;
 
 std::filesystem::path storeDir;
 
@@ -71,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         using T = automation::CommandType;
         if (c.type == T::Screenshot || c.type == T::Reboot) continue;
         if (c.type == T::Start && mipo::Game::getLevelIndex(c.name) >= 0) continue;
+        if (c.type == T::Store && mipo::Game::store() && !mipo::Game::store()->has(c.name) &&
+            mipo::Game::store()->keys().size() >= STORE_KEY_LIMIT)
+            continue;
         kept.commands.push_back(c);
     }
     automation::ScriptRunner runner(app, nullptr);
