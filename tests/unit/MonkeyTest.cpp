@@ -123,6 +123,27 @@ TEST(Monkey, TheRunThatBrokeAnInvariantReplaysToTheSameFailure) {
     EXPECT_EQ(r.frames, run.frames);
 }
 
+// A frame budget bounds a whole script, whatever its commands ask for: waits
+// end, drags and shakes stop moving, `until` fails naming the budget.
+TEST(ScriptRunnerBudget, NoCommandRunsFramesPastTheBudget) {
+    auto parsed = automation::parseScript(
+        "wait 100\nframes 5000\nshake 1000\ndrag @10,10 by 500 0 in 100\nmove 1 by 5 5 in 50\n"
+        "until never within 100\n");
+    ASSERT_TRUE(std::holds_alternative<automation::Script>(parsed));
+    app::App app(headless());
+    std::FILE* out = std::tmpfile();
+    automation::ScriptRunner runner(app, out);
+    app.setEventSink([&](long long f, const std::string& l) { runner.onEvent(f, l); });
+    app.boot();
+    runner.setFrameBudget(40);
+    long long before = app.frameCount();
+    EXPECT_EQ(runner.run(std::get<automation::Script>(parsed)), 1);
+    app.setEventSink(nullptr);
+    EXPECT_EQ(app.frameCount() - before, 40);
+    EXPECT_EQ(runner.failure(), "the frame budget is spent; no line starting with \"never\" so far");
+    std::fclose(out);
+}
+
 // A game that crashes under the monkey (here a deliberate fault of the fake
 // native part, planted as an input) leaves the script of the run behind,
 // ending with the line that crashed it, and the script crashes a fresh game
