@@ -90,7 +90,8 @@ bool ScriptRunner::fail(const Command& c, const std::string& why) {
 }
 
 void ScriptRunner::runFrames(long long n) {
-    for (long long i = 0; i < n && !_app.quitRequested() && _broken.empty(); ++i) {
+    for (long long i = 0; i < n && framesLeft() && !_app.quitRequested() && _broken.empty(); ++i) {
+        if (_framesLeft > 0) --_framesLeft;
         _app.frame();
         if (_invariants) _broken = _invariants->afterFrame();
     }
@@ -113,10 +114,11 @@ bool ScriptRunner::until(const Command& c) {
             _untilFrom = at + 1;
             return true;
         }
-        if (i >= budget || _app.quitRequested() || !_broken.empty()) break;
+        if (i >= budget || !framesLeft() || _app.quitRequested() || !_broken.empty()) break;
         runFrames(1);
     }
     if (!_broken.empty()) return false;
+    if (!framesLeft()) return fail(c, "the frame budget is spent; no line starting with \"" + c.text + "\" so far");
     return fail(c, "expected a line starting with \"" + c.text + "\" within " + mipo::toLogText(c.seconds) +
                        " s; none appeared");
 }
@@ -208,7 +210,7 @@ void ScriptRunner::finger(int id, int phase, double x, double y) {
 
 void ScriptRunner::glide(int id, double x0, double y0, double x1, double y1, double seconds) {
     long long steps = std::max<long long>(1, framesFor(seconds));
-    for (long long i = 1; i <= steps; ++i) {
+    for (long long i = 1; i <= steps && framesLeft(); ++i) {
         double r = static_cast<double>(i) / steps;
         finger(id, static_cast<int>(TouchPhase::Moved), x0 + (x1 - x0) * r, y0 + (y1 - y0) * r);
         runFrames(1);
@@ -316,7 +318,7 @@ bool ScriptRunner::exec(const Command& c) {
         runFrames(1);
         return true;
     case T::Shake:
-        for (long long i = 0; i < c.count * 2; ++i) {
+        for (long long i = 0; i < c.count * 2 && framesLeft(); ++i) {
             eng.dispatchAccelerometer(i % 2 == 0 ? 0.6 : -0.6, 0, 0);
             runFrames(6);
         }
@@ -326,8 +328,11 @@ bool ScriptRunner::exec(const Command& c) {
     case T::Reboot: _app.reboot(); return true;
     case T::Store: mipo::Game::save(c.name, c.value); return true;
     case T::Start:
-        for (long long i = 0; i < framesFor(60) && mipo::Game::lastScreen().empty(); ++i) runFrames(1);
-        if (mipo::Game::lastScreen().empty()) return fail(c, "the boot did not complete within 60 s");
+        for (long long i = 0; i < framesFor(60) && framesLeft() && mipo::Game::lastScreen().empty(); ++i)
+            runFrames(1);
+        if (mipo::Game::lastScreen().empty())
+            return fail(c, framesLeft() ? "the boot did not complete within 60 s"
+                                        : "the frame budget is spent before the boot completed");
         mipo::Game::startGame(c.name);
         return true;
     case T::Native:

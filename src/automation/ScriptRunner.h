@@ -38,6 +38,10 @@ public:
     const std::string& failure() const { return _failure; }
     // Forgets the event lines seen so far (long runs that never look back).
     void forgetLines();
+    // At most `frames` game frames for all the commands run from now on (the
+    // fuzzing of scripts, where every input must end quickly). Once spent,
+    // waits end at once and `until` and `start` fail. Negative: no limit.
+    void setFrameBudget(long long frames) { _framesLeft = frames; }
 
     // The object a target names: the topmost visible one (or, when
     // `allowHidden`, a hidden one when no visible object has the name).
@@ -49,6 +53,7 @@ private:
     bool exec(const Command& c);
     bool fail(const Command& c, const std::string& why);
     void runFrames(long long n);
+    bool framesLeft() const { return _framesLeft != 0; }
     bool until(const Command& c);
     bool seen(const std::string& prefix, size_t from, size_t* at = nullptr) const;
     bool touchPoint(const Command& c, const Target& t, double& x, double& y);
@@ -72,6 +77,7 @@ private:
     std::string _broken;   // the invariant that broke during the current command
     std::string _failure;
     long long _commandsRun = 0, _storeChecks = 0;
+    long long _framesLeft = -1;  // the frame budget; negative: none
 };
 
 }  // namespace automation

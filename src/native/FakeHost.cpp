@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "com/larkvale/MipoSDK.h"
 #include "engine/core/EventLog.h"
 #include "native/NativeParts.h"
@@ -28,6 +31,15 @@ private:
 std::unique_ptr<engine::ExtensionContext> FakeHost::createContext(const std::string& id) {
     if (id != MipoSDK::EXTENSION_ID) return nullptr;
     return std::make_unique<FakeContext>(*this);
+}
+
+void FakeHost::queueStatus(std::string code, std::string level) {
+    if (!_crashCode.empty() && code == _crashCode) {
+        std::fprintf(stderr, "fake native part: deliberate fault on the status %s\n", code.c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
+    NativeHost::queueStatus(std::move(code), std::move(level));
 }
 
 nlohmann::json FakeHost::answerFor(const std::string& name, const std::vector<nlohmann::json>& args) const {

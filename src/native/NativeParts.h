@@ -23,9 +23,15 @@ public:
     // From now on the call (or "getOnlineString:KEY") answers `value`.
     void setAnswer(const std::string& call, nlohmann::json value) { _answers[call] = std::move(value); }
     nlohmann::json answerFor(const std::string& name, const std::vector<nlohmann::json>& args) const;
+    // For tests of what a crash leaves behind: from now on a status with this
+    // code (a script's `native CODE LEVEL`) crashes the game, as a faulty
+    // native part would. Only code can set it, never a script.
+    void crashOnStatus(std::string code) { _crashCode = std::move(code); }
+    void queueStatus(std::string code, std::string level) override;
 
 private:
     std::map<std::string, nlohmann::json> _answers;
+    std::string _crashCode;
 };
 
 // Text of a call as event lines show it: name then each argument.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 #include "FuzzSupport.h"
@@ -11,14 +12,24 @@
 
 namespace {
 std::string same(const nlohmann::json& v) { return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+std::filesystem::path storeDir;
+
+void removeStoreDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(storeDir, ec);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > fuzz::INPUT_LIMIT) return 0;
-    static std::filesystem::path dir = [] {
+    // One folder a process, removed at exit (a fork run starts many processes).
+    static const std::filesystem::path& dir = [] {
         std::string t = (std::filesystem::temp_directory_path() / "mipo-fuzz-store-XXXXXX").string();
         if (!mkdtemp(t.data())) std::abort();
-        return std::filesystem::path(t);
+        storeDir = t;
+        std::atexit(removeStoreDir);
+        return std::cref(storeDir);
     }();
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove_all(e.path(), ec);

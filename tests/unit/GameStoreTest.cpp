@@ -106,6 +106,18 @@ TEST_F(GameStoreTest, EverySaveIsWrittenOutAtOnce) {
     EXPECT_EQ(*disk.get("bgVolume"), 0.5);
 }
 
+// A reboot opens the store again while the old one is still held: the new
+// one must take the folder over, not find it in use and stop writing.
+TEST_F(GameStoreTest, OpeningTheStoreAgainKeepsWritingIt) {
+    for (int boot = 1; boot <= 3; ++boot) {
+        Game::openStore(dir);
+        Game::save("gold", boot);
+        auto disk = onDisk();
+        ASSERT_NE(disk.get("gold"), nullptr) << "boot " << boot;
+        EXPECT_EQ(*disk.get("gold"), boot) << "boot " << boot;
+    }
+}
+
 TEST_F(GameStoreTest, LongPlayTimeSurvivesARestartAsAReal) {
     const double hours = 5.0 * 3600 * 1000 + 0.25;  // beyond 32 bits of milliseconds
     Game::save("gameTime", hours);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "automation/Monkey.h"
 #include "automation/ScriptParser.h"
 #include "automation/ScriptRunner.h"
+#include "native/NativeParts.h"
 
 namespace {
 
@@ -118,6 +121,81 @@ TEST(Monkey, TheRunThatBrokeAnInvariantReplaysToTheSameFailure) {
     EXPECT_NE(r.printed.find("FAIL " + line + ": invariant broken: gold is negative"), std::string::npos)
         << run.broken << "\n" << r.printed.substr(r.printed.size() > 2000 ? r.printed.size() - 2000 : 0);
     EXPECT_EQ(r.frames, run.frames);
+}
+
+// A frame budget bounds a whole script, whatever its commands ask for: waits
+// end, drags and shakes stop moving, `until` fails naming the budget.
+TEST(ScriptRunnerBudget, NoCommandRunsFramesPastTheBudget) {
+    auto parsed = automation::parseScript(
+        "wait 100\nframes 5000\nshake 1000\ndrag @10,10 by 500 0 in 100\nmove 1 by 5 5 in 50\n"
+        "until never within 100\n");
+    ASSERT_TRUE(std::holds_alternative<automation::Script>(parsed));
+    app::App app(headless());
+    std::FILE* out = std::tmpfile();
+    automation::ScriptRunner runner(app, out);
+    app.setEventSink([&](long long f, const std::string& l) { runner.onEvent(f, l); });
+    app.boot();
+    runner.setFrameBudget(40);
+    long long before = app.frameCount();
+    EXPECT_EQ(runner.run(std::get<automation::Script>(parsed)), 1);
+    app.setEventSink(nullptr);
+    EXPECT_EQ(app.frameCount() - before, 40);
+    EXPECT_EQ(runner.failure(), "the frame budget is spent; no line starting with \"never\" so far");
+    std::fclose(out);
+}
+
+// A game that crashes under the monkey (here a deliberate fault of the fake
+// native part, planted as an input) leaves the script of the run behind,
+// ending with the line that crashed it, and the script crashes a fresh game
+// the same way. Each crash happens in a child process.
+app::Options withFault() {
+    app::Options o = headless();
+    o.native = "fake";
+    return o;
+}
+
+void crashingMonkey(const std::filesystem::path& script) {
+    app::App app(withFault());
+    static_cast<native::FakeHost*>(app.native())->crashOnStatus("fault");
+    automation::Monkey::Options mo;
+    mo.inputs = 400;
+    mo.seed = 5;
+    mo.script = script;
+    mo.inject = {{150, "native fault now"}};
+    automation::Monkey monkey(app, mo);
+    app.setEventSink([&](long long f, const std::string& l) { monkey.onEvent(f, l); });
+    app.boot();
+    monkey.run();
+    app.setEventSink(nullptr);
+    std::fprintf(stderr, "the monkey ended without a crash: %s\n", monkey.broken().c_str());
+    std::exit(0);
+}
+
+void replayWithFault(const std::string& text) {
+    auto parsed = automation::parseScript(text);
+    if (!std::holds_alternative<automation::Script>(parsed)) std::exit(3);
+    app::App app(withFault());
+    static_cast<native::FakeHost*>(app.native())->crashOnStatus("fault");
+    automation::ScriptRunner runner(app, nullptr);
+    app.setEventSink([&](long long f, const std::string& l) { runner.onEvent(f, l); });
+    app.boot();
+    runner.run(std::get<automation::Script>(parsed));
+    app.setEventSink(nullptr);
+    std::fprintf(stderr, "the replay ended without a crash\n");
+    std::exit(0);
+}
+
+TEST(MonkeyDeathTest, TheRunThatCrashedLeavesAScriptThatCrashesAgain) {
+    auto script = std::filesystem::temp_directory_path() / ("monkey-crash-" + std::to_string(::getpid()) + ".play");
+    std::filesystem::remove(script);
+    EXPECT_DEATH(crashingMonkey(script), "deliberate fault on the status fault");
+    ASSERT_TRUE(std::filesystem::exists(script)) << "the crash left no script";
+    std::string text = readText(script);
+    std::filesystem::remove(script);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "native fault now") << "the script ends with the line that crashed";
+    EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 100) << "the inputs before it are there too";
+    EXPECT_DEATH(replayWithFault(text), "deliberate fault on the status fault");
 }
 
 // A passing run holds every invariant, visits the title more than once and

@@ -95,7 +95,7 @@ TEST_F(ScreensSelect, TheWallAddsPagesOfNineAndCountsThemFromTheStart) {
     s = openSelect();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->lastPage(), 7);
-    EXPECT_EQ(s->recmdData().size(), 10u);
+    EXPECT_EQ(s->wall().entries().size(), 10u);
     EXPECT_EQ(s->appList().size(), 10u);
     EXPECT_EQ(s->pages().size(), 6u) << "wall pages are not level pages";
     EXPECT_EQ(s->strip()->numChildren(), 8);
@@ -161,7 +161,45 @@ TEST(ScreensSelectIcons, OnlyWebAddressesAndPlainDataPathsAreLoaded) {
                           Case{"/etc/passwd", false}, Case{"file:///etc/passwd", false}, Case{"../x.png", false},
                           Case{"icon/../../x.png", false}, Case{"icon\\..\\x.png", false}, Case{"C:\\x.png", false},
                           Case{"ftp://host/x.png", false}})
-        EXPECT_EQ(GameSelect::acceptableIconAddress(c.address), c.ok) << c.address;
+        EXPECT_EQ(RecommendWall::acceptableIconAddress(c.address), c.ok) << c.address;
+}
+
+TEST(RecommendWallList, ReadsEveryEntryAndDecidesWhatATapAsksFor) {
+    using Action = RecommendWall::Action;
+    std::string error;
+    auto wall = RecommendWall::parse(
+        R"({"data":[{"icon":"icon/1.png","state":1,"projectKey":"keyA","jumpUrl":"dl/a"},)"
+        R"({"icon":"icon/1.png","state":"1.0","projectKey":7},{"icon":"../x.png","state":0,"flag":"3"},)"
+        R"({"flag":3.5,"jumpUrl":"dl/d"},"not an object",null,{"icon":["icon/2.png"]}]})",
+        error);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(wall.entries().size(), 7u) << "entries that are no objects keep their place";
+    EXPECT_EQ(wall.pageCount(3), 3);
+    struct Row {
+        Action action;
+        const char* argument;
+    };
+    const Row rows[] = {{Action::OpenApp, "keyA"}, {Action::OpenApp, "7"}, {Action::Nothing, ""},
+                        {Action::Download, "dl/d"}, {Action::Download, ""}, {Action::Download, ""},
+                        {Action::Download, ""}};
+    for (std::size_t i = 0; i < wall.entries().size(); ++i) {
+        EXPECT_EQ(wall.tap(i).action, rows[i].action) << "entry " << i;
+        EXPECT_EQ(wall.tap(i).argument, rows[i].argument) << "entry " << i;
+    }
+    EXPECT_EQ(wall.tap(99).action, Action::Nothing);
+    std::vector<std::string> refused;
+    // An icon that is no text is its JSON text: a file name that loads nothing.
+    EXPECT_EQ(wall.iconsToLoad(&refused), (std::vector<std::string>{"icon/1.png", "[\"icon/2.png\"]"}))
+        << "each address once";
+    EXPECT_EQ(refused, (std::vector<std::string>{"../x.png", "", "", ""}));
+
+    for (const char* bad : {"[1,2]", "{\"data\":", "{\"data\":{\"icon\":\"a.png\"}}", "", "{\"data\":[]}"}) {
+        EXPECT_TRUE(RecommendWall::parse(bad, error).empty()) << bad;
+    }
+    RecommendWall::parse("[1,2]", error);
+    EXPECT_EQ(error, "not a JSON object, or nested too deep");
+    RecommendWall::parse(std::string(100000, '[') + std::string(100000, ']'), error);
+    EXPECT_NE(error, "");
 }
 
 // A level shows the star once the store says it is cleared: the next level

@@ -21,7 +21,9 @@ bool TextureAtlas::parse(const std::string& xml, std::shared_ptr<TextureSource> 
         return false;
     }
     _scale = atlas.attribute("scale").as_double(1);
-    if (!std::isfinite(_scale) || _scale <= 0 || _scale > 100) {
+    // Between a hundredth and a hundred: a smaller scale makes every region
+    // of the atlas millions of units wide.
+    if (!std::isfinite(_scale) || _scale < 0.01 || _scale > 100) {
         logLine(file + ": TextureAtlas field \"scale\" is out of range; 1 is used");
         _scale = 1;
     }

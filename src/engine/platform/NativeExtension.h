@@ -33,7 +33,9 @@ public:
     // part may queue the outcomes of work that finished meanwhile.
     virtual void poll() {}
 
-    void queueStatus(std::string code, std::string level) { _status.push_back({std::move(code), std::move(level)}); }
+    virtual void queueStatus(std::string code, std::string level) {
+        _status.push_back({std::move(code), std::move(level)});
+    }
     std::vector<NativeStatus> takeStatus() {
         auto out = std::move(_status);
         _status.clear();

@@ -17,22 +17,65 @@ bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 bool isWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
+// A pixel coordinate truncated as the renderer does, held where sums of two
+// cannot overflow: an object scaled out of all proportion lies far off the
+// screen, not at an undefined place. NaN gives 0.
+int pixel(float v) {
+    constexpr float LIMIT = 1 << 28;
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(v, -LIMIT, LIMIT));
+}
+
 // The destination rectangle the software renderer makes of an axis-aligned
 // quad (top-left vertex 0, bottom-right vertex 2): float size, then truncated.
 SDL_Rect deviceRect(const RenderContext::Quad& q) {
     float x = q.v[0].position.x, y = q.v[0].position.y;
     float w = q.v[2].position.x - x, h = q.v[2].position.y - y;
-    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+    return {pixel(x), pixel(y), pixel(w), pixel(h)};
 }
 
 // The source rectangle it takes from the texture.
 SDL_Rect sourceRect(const RenderContext::Quad& q, int texW, int texH) {
     SDL_Rect s;
-    s.x = static_cast<int>(q.v[0].tex_coord.x * static_cast<float>(texW));
-    s.y = static_cast<int>(q.v[0].tex_coord.y * static_cast<float>(texH));
-    s.w = static_cast<int>(q.v[2].tex_coord.x * static_cast<float>(texW) - static_cast<float>(s.x));
-    s.h = static_cast<int>(q.v[2].tex_coord.y * static_cast<float>(texH) - static_cast<float>(s.y));
+    s.x = pixel(q.v[0].tex_coord.x * static_cast<float>(texW));
+    s.y = pixel(q.v[0].tex_coord.y * static_cast<float>(texH));
+    s.w = pixel(q.v[2].tex_coord.x * static_cast<float>(texW) - static_cast<float>(s.x));
+    s.h = pixel(q.v[2].tex_coord.y * static_cast<float>(texH) - static_cast<float>(s.y));
     return s;
+}
+
+// The software renderer makes a picture as large as a textured triangle's
+// bounds. No content comes near this many times the screen; a quad beyond it
+// (a region scaled out of all proportion) is cut to the screen when it is
+// axis-aligned and not drawn when it is not.
+constexpr float OVERSIZE = 4;
+constexpr float CUT_MARGIN = 64;
+
+// Cuts an axis-aligned quad (corner 0 top-left, 2 bottom-right) to
+// [-CUT_MARGIN, size + CUT_MARGIN] on both axes, moving its texture
+// coordinates in proportion. False when nothing of it is left.
+bool cutToScreen(SDL_FPoint (&pos)[4], SDL_FPoint (&uvs)[4], SDL_Point size) {
+    auto cut = [](float& p0, float& p1, float& t0, float& t1, float extent) {
+        float lo = std::max(p0, -CUT_MARGIN), hi = std::min(p1, extent + CUT_MARGIN);
+        if (!(lo < hi)) return false;
+        float span = p1 - p0, dt = t1 - t0;
+        float n0 = t0 + dt * ((lo - p0) / span), n1 = t0 + dt * ((hi - p0) / span);
+        p0 = lo;
+        p1 = hi;
+        t0 = n0;
+        t1 = n1;
+        return true;
+    };
+    float x0 = pos[0].x, x1 = pos[2].x, y0 = pos[0].y, y1 = pos[2].y;
+    float u0 = uvs[0].x, u1 = uvs[2].x, v0 = uvs[0].y, v1 = uvs[2].y;
+    if (!cut(x0, x1, u0, u1, static_cast<float>(size.x)) || !cut(y0, y1, v0, v1, static_cast<float>(size.y)))
+        return false;
+    const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1}, us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) {
+        pos[i] = {xs[i], ys[i]};
+        uvs[i] = {us[i], vs[i]};
+    }
+    return true;
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -123,34 +166,32 @@ SDL_Rect touchBox(const SDL_FPoint (&p)[4]) {
         y0 = std::min(y0, v.y);
         y1 = std::max(y1, v.y);
     }
-    constexpr float LIMIT = 1e8f;
-    x0 = std::clamp(x0, -LIMIT, LIMIT);
-    y0 = std::clamp(y0, -LIMIT, LIMIT);
-    x1 = std::clamp(x1, -LIMIT, LIMIT);
-    y1 = std::clamp(y1, -LIMIT, LIMIT);
-    int bx = static_cast<int>(std::floor(x0)) - 2, by = static_cast<int>(std::floor(y0)) - 2;
-    return {bx, by, static_cast<int>(std::ceil(x1)) + 2 - bx, static_cast<int>(std::ceil(y1)) + 2 - by};
+    int bx = pixel(std::floor(x0)) - 2, by = pixel(std::floor(y0)) - 2;
+    return {bx, by, pixel(std::ceil(x1)) + 2 - bx, pixel(std::ceil(y1)) + 2 - by};
 }
 }  // namespace
+
+SDL_Point RenderContext::outputSize() {
+    if (_output.x < 0 && SDL_GetRendererOutputSize(_renderer, &_output.x, &_output.y) != 0) _output = {0, 0};
+    return _output;
+}
+
+bool RenderContext::oversized(const SDL_Rect& box) {
+    SDL_Point out = outputSize();
+    return !(static_cast<float>(box.w) <= OVERSIZE * static_cast<float>(out.x) + 4) ||
+           !(static_cast<float>(box.h) <= OVERSIZE * static_cast<float>(out.y) + 4);
+}
 
 void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSource* tex, const Rect& uv,
                              Color color, bool opaque) {
     SDL_Texture* t = tex ? tex->sdl() : nullptr;
     if (tex && !t) return;
-    ++_quads;
     auto corner = [&](double x, double y) {
         Point p = m.apply(x, y);
         return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)};
     };
-    const SDL_FPoint pos[4] = {corner(local.x, local.y), corner(local.right(), local.y),
-                               corner(local.right(), local.bottom()), corner(local.x, local.bottom())};
-    SDL_Rect box{};
-    if (_recording) {
-        box = touchBox(pos);
-        // Every clip drawn through lies inside the screen clip: a quad that
-        // misses it would never touch a pixel.
-        if (!SDL_HasIntersection(&box, &_screenClip)) return;
-    }
+    SDL_FPoint pos[4] = {corner(local.x, local.y), corner(local.right(), local.y), corner(local.right(), local.bottom()),
+                         corner(local.x, local.bottom())};
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     if (tex) {
         u0 = static_cast<float>(uv.x / tex->width());
@@ -158,16 +199,26 @@ void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSo
         u1 = static_cast<float>(uv.right() / tex->width());
         v1 = static_cast<float>(uv.bottom() / tex->height());
     }
+    SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const bool rect =
+        m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && local.width > 0 && local.height > 0 && u1 >= u0 && v1 >= v0;
+    SDL_Rect box = touchBox(pos);
+    if (t && oversized(box)) {
+        if (!rect || !cutToScreen(pos, uvs, outputSize())) return;
+        box = touchBox(pos);
+    }
+    // Every clip drawn through lies inside the screen clip: a quad that
+    // misses it would never touch a pixel.
+    if (_recording && !SDL_HasIntersection(&box, &_screenClip)) return;
+    ++_quads;
     const SDL_Color c{color.r, color.g, color.b, color.a};
-    const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     if (_recording) {
         Quad& q = _recorded.emplace_back();
         q.tex = t;
         q.serial = tex ? tex->serial() : 0;
         for (int i = 0; i < 4; ++i) q.v[i] = {pos[i], c, uvs[i]};
         q.opaque = color.a == 255 && (!tex || opaque);
-        q.rect = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && local.width > 0 && local.height > 0 && u1 >= u0 &&
-                 v1 >= v0;
+        q.rect = rect;
         q.box = box;
         return;
     }
@@ -229,7 +280,10 @@ bool RenderContext::clipExact(const Quad& q, const SDL_Rect& clip) const {
 }
 
 bool RenderContext::cacheable(const Quad& q, const SDL_Rect& d) const {
-    return _cache && q.tex && q.rect && d.w > 0 && d.h > 0 && (_screenWhole || contains(_screenClip, d));
+    // A scaled copy larger than the whole cache would only be thrown away.
+    if (d.w <= 0 || d.h <= 0 || static_cast<std::size_t>(d.w) * static_cast<std::size_t>(d.h) * 4 > CACHE_BUDGET_BYTES)
+        return false;
+    return _cache && q.tex && q.rect && (_screenWhole || contains(_screenClip, d));
 }
 
 void RenderContext::drawRecorded(const std::vector<Quad>& quads, const SDL_Rect& clip) {

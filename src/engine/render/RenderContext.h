@@ -104,6 +104,11 @@ public:
 private:
     void submitRun(SDL_Texture* t, const SDL_Vertex* v, int quadCount, SDL_BlendMode blend);
     bool cacheable(const Quad& q, const SDL_Rect& deviceRect) const;
+    // The renderer's output size, asked for once per context.
+    SDL_Point outputSize();
+    // Larger than any content comes: the software renderer would make a
+    // picture as large as this textured quad's bounds.
+    bool oversized(const SDL_Rect& box);
 
     SDL_Renderer* _renderer;
     bool _recording = false;
@@ -116,6 +121,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     int _drawCalls = 0, _quads = 0;
+    SDL_Point _output{-1, -1};
 };
 
 }  // namespace engine

@@ -1,10 +1,7 @@
 #include "game/view/GameSelect.h"
 
-#include "engine/core/JsonFields.h"
-
 #include <any>
 #include <cmath>
-#include <set>
 
 #include "engine/assets/AssetManager.h"
 #include "engine/audio/SoundMixer.h"
@@ -28,22 +25,6 @@ constexpr double DOTS_FROM_BOTTOM_WALL = 230;
 constexpr double ARROW_MARGIN = 10;
 
 int truncInt(double v) { return static_cast<int>(std::trunc(v)); }
-
-// "1" and 1 both count as the number 1.
-bool sameNumber(const nlohmann::json& v, int n) {
-    if (v.is_number()) return v.get<double>() == n;
-    if (v.is_string()) {
-        auto d = view::parseNumber(v.get<std::string>());
-        return d && *d == n;
-    }
-    return false;
-}
-
-std::string textOf(const nlohmann::json& entry, const char* key) {
-    auto it = entry.find(key);
-    if (it == entry.end()) return "";
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
 
 engine::TexturePtr imageTexture(const std::string& linkage) {
     auto img = std::dynamic_pointer_cast<engine::Image>(view::menuArt(linkage));
@@ -206,66 +187,36 @@ void GameSelect::createLevel() {
     updateIndex(truncInt(-q / 4.0));
 }
 
-bool GameSelect::acceptableIconAddress(const std::string& a) {
-    if (a.rfind("http://", 0) == 0 || a.rfind("https://", 0) == 0) return true;
-    if (a.empty() || a.find(':') != std::string::npos || a[0] == '/' || a[0] == '\\') return false;
-    std::size_t start = 0;
-    while (start <= a.size()) {
-        std::size_t end = a.find_first_of("/\\", start);
-        std::string seg = a.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (seg == "..") return false;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return true;
-}
-
 void GameSelect::requestWall() {
-    try {
-        auto text = MipoSDKConfig::getRecommendData();
-        if (!text || text->empty()) return;
-        // Bounded: the list comes from outside the game.
-        auto rec = engine::parseJsonBounded(*text);
-        if (!rec.is_object()) {
-            log("推荐墙数据错误", "not a JSON object, or nested too deep");
-            return;
-        }
-        auto data = rec.find("data");
-        if (data == rec.end() || !data->is_array() || data->empty()) return;
-        auto& engine = engine::Engine::current();
-        _iconLoader = std::make_unique<engine::AssetManager>(Game::assets().dataRoot(), engine.renderer(), nullptr);
-        std::set<std::string> queued;
-        for (const auto& entry : *data) {
-            _recmdData.push_back(entry);
-            std::string icon = entry.is_object() ? textOf(entry, "icon") : "";
-            if (!acceptableIconAddress(icon)) {
-                log("推荐图标地址无效", icon);
-                continue;
-            }
-            if (queued.insert(icon).second) _iconLoader->enqueue(icon);
-        }
-        int n = static_cast<int>(_recmdData.size());
-        _lastPage = levelPageCount() - 1 + (n + WALL_PER_PAGE - 1) / WALL_PER_PAGE;
-        _iconLoader->loadQueue([this](double r) { onProgress(r); }, engine::LifeBinding(this));
-    } catch (const std::exception& e) {
-        log("推荐墙数据错误", e.what());
-    }
+    auto text = MipoSDKConfig::getRecommendData();
+    if (!text) return;
+    std::string error;
+    _wall = RecommendWall::parse(*text, error);
+    if (!error.empty()) log("推荐墙数据错误", error);
+    if (_wall.empty()) return;
+    std::vector<std::string> refused;
+    auto icons = _wall.iconsToLoad(&refused);
+    for (const auto& address : refused) log("推荐图标地址无效", address);
+    auto& engine = engine::Engine::current();
+    _iconLoader = std::make_unique<engine::AssetManager>(Game::assets().dataRoot(), engine.renderer(), nullptr);
+    for (const auto& address : icons) _iconLoader->enqueue(address);
+    _lastPage = levelPageCount() - 1 + _wall.pageCount(WALL_PER_PAGE);
+    _iconLoader->loadQueue([this](double r) { onProgress(r); }, engine::LifeBinding(this));
 }
 
 void GameSelect::onProgress(double ratio) {
     if (ratio < 1 || !_iconLoader || !isOnStage()) return;
     int levelPages = levelPageCount();
     std::shared_ptr<engine::Sprite> page;
-    for (std::size_t j = 0; j < _recmdData.size(); ++j) {
+    for (std::size_t j = 0; j < _wall.entries().size(); ++j) {
         int k = static_cast<int>(j % WALL_PER_PAGE);
         if (k == 0) {
             int p = levelPages + static_cast<int>(j / WALL_PER_PAGE);
             page = addPage(p);
             addDot(p);
         }
-        const auto& entry = _recmdData[j];
-        auto tex = entry.is_object() ? _iconLoader->texture(engine::AssetManager::assetName(textOf(entry, "icon")))
-                                     : nullptr;
+        std::string icon = _wall.icon(j);
+        auto tex = icon.empty() ? nullptr : _iconLoader->texture(engine::AssetManager::assetName(icon));
         if (!tex) continue;
         auto button = std::make_shared<engine::Button>();
         button->setName("app" + std::to_string(j));
@@ -384,11 +335,9 @@ void GameSelect::tapLevel(const std::string& className) {
 void GameSelect::tapApp(engine::DisplayObject* button) {
     for (std::size_t i = 0; i < _appList.size(); ++i) {
         if (_appList[i].get() != button) continue;
-        const auto& entry = _recmdData[_appEntry[i]];
-        if (sameNumber(entry.value("state", nlohmann::json()), 1))
-            MipoSDKConfig::openApp(textOf(entry, "projectKey"));
-        else if (!sameNumber(entry.value("flag", nlohmann::json()), 3))
-            MipoSDKConfig::download(textOf(entry, "jumpUrl"));
+        auto tap = _wall.tap(_appEntry[i]);
+        if (tap.action == RecommendWall::Action::OpenApp) MipoSDKConfig::openApp(tap.argument);
+        else if (tap.action == RecommendWall::Action::Download) MipoSDKConfig::download(tap.argument);
         return;
     }
 }

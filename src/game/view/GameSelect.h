@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/input/Touch.h"
 #include "game/ToolsRef.h"
+#include "game/view/RecommendWall.h"
 
 namespace engine {
 class AssetManager;
@@ -51,13 +50,9 @@ public:
     int levelPageCount() const;
     engine::Container* strip() const { return _levelSprite.get(); }
     const std::vector<std::shared_ptr<engine::Sprite>>& pages() const { return _sprs; }
-    const nlohmann::json& recmdData() const { return _recmdData; }
+    const RecommendWall& wall() const { return _wall; }
     const std::vector<std::shared_ptr<engine::Button>>& appList() const { return _appList; }
     int gox() const { return _gox; }
-
-    // Whether an icon address from the services may be loaded: web addresses
-    // and plain relative paths inside the data folder, nothing else.
-    static bool acceptableIconAddress(const std::string& address);
 
 protected:
     void onRemove() override;
@@ -83,9 +78,9 @@ private:
     int _gox = 0;
     bool _isMove = false;
     int _lastPage = 0;
-    nlohmann::json _recmdData = nlohmann::json::array();
+    RecommendWall _wall;
     std::vector<std::shared_ptr<engine::Button>> _appList;
-    std::vector<std::size_t> _appEntry;  // the recmdData entry of each wall button
+    std::vector<std::size_t> _appEntry;  // the wall entry of each wall button
     engine::DisplayObjectPtr _frame, _left, _right;
     engine::TexturePtr _star1, _star2;
     double _dotWidth = 0;

@@ -50,6 +50,9 @@ void SDL_TLSCleanup(void);
 SDL_bool SDL_SetHint(const char* name, const char* value);
 
 // ---- rectangles
+struct SDL_Point {
+    int x, y;
+};
 struct SDL_Rect {
     int x, y, w, h;
 };
