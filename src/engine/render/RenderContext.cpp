@@ -202,7 +202,8 @@ void RenderContext::drawQuad(const Matrix& m, const Rect& local, const TextureSo
     SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     const bool rect =
         m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && local.width > 0 && local.height > 0 && u1 >= u0 && v1 >= v0;
-    SDL_Rect box = touchBox(pos);
+    // The box matters to the size guard of textured quads and to recording.
+    SDL_Rect box = t || _recording ? touchBox(pos) : SDL_Rect{};
     if (t && oversized(box)) {
         if (!rect || !cutToScreen(pos, uvs, outputSize())) return;
         box = touchBox(pos);

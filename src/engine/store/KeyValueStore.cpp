@@ -670,9 +670,12 @@ void KeyValueStore::writeInBackground()
     auto text = encodeFile();
     if (!text)
         return noteCall(secondsSince(start));
-    if constexpr (!HAVE_THREADS) {
+    auto writeNow = [this](const std::string& t) {
         std::lock_guard<std::mutex> lock(_fileMutex);
-        writeFile(*text);
+        writeFile(t);
+    };
+    if constexpr (!HAVE_THREADS) {
+        writeNow(*text);
         return noteCall(secondsSince(start));
     }
     try {
@@ -691,10 +694,7 @@ void KeyValueStore::writeInBackground()
             queued.swap(_queuedText);
         }
         logLine("store " + _file.string() + ": no background writer (" + e.what() + "); writing at once");
-        if (queued) {
-            std::lock_guard<std::mutex> lock(_fileMutex);
-            writeFile(*queued);
-        }
+        if (queued) writeNow(*queued);
     }
     noteCall(secondsSince(start));
 }
